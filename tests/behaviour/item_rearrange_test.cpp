@@ -182,6 +182,39 @@ TEST_F(ItemRearrangeTest, HealMergesSplitsOnEveryTrackAndRestoresTheSelection) {
     EXPECT_EQ(commands(), (std::vector<int>{40548}));
 }
 
+TEST_F(ItemRearrangeTest, HealSelectsTheItemThatAbsorbedASelectedPieceNotAnItemOverlappingIt) {
+    const struct {
+        const char* items;
+        Strings names;
+        Strings selected;
+    } cases[] = {
+        // An unrelated item starts inside the absorbing item, after the selected piece's start.
+        {"item 1 0 5 name=a length=10\nitem 1 5 10 name=a offset=5 length=10\nitem 1 6 7 name=other\n",
+         {"\"a\"", "\"other\""},
+         {"1", "0"}},
+        // A locked item of another source covers the selected piece, and starts after the absorber.
+        {"item 1 0 5 name=a length=10\nitem 1 1 20 name=other lock=1\nitem 1 5 10 name=a offset=5 "
+         "length=10\n",
+         {"\"a\"", "\"other\""},
+         {"1", "0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.items);
+        scenario(std::string("new-project\ntrack\n") + c.items);
+        // The piece [5, 10] is selected, wherever it lies in the track's order.
+        const Strings ends = column("items", "end");
+        for (size_t i = 0; i < ends.size(); ++i) {
+            if (ends[i] == "10.000000") scenario("select items 1:" + std::to_string(i + 1) + "\n");
+        }
+        ASSERT_EQ(column("items", "selected").size(), 3u);
+        scenario("action OB_HEALALLITEMS\n");
+        EXPECT_EQ(column("takes", "name"), c.names);
+        EXPECT_EQ(column("items", "position").at(0), "0.000000");
+        EXPECT_EQ(column("items", "end").at(0), "10.000000");
+        EXPECT_EQ(column("items", "selected"), c.selected);
+    }
+}
+
 TEST_F(ItemRearrangeTest, RemoveEmptySpaceLaysTheSelectedItemsEndToEnd) {
     const struct {
         const char* items;
