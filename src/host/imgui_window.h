@@ -34,7 +34,9 @@ public:
             }
             s_inst = std::make_unique<Derived>();
         } catch (const std::exception& error) {
-            fail(error);
+            fail(error.what());
+        } catch (...) {
+            fail(kUnknownFailure);
         }
     }
 
@@ -45,7 +47,9 @@ public:
             s_inst->frame();
         } catch (const std::exception& error) {
             // A GUI error, or any other failure while drawing: it must not reach the host.
-            fail(error);
+            fail(error.what());
+        } catch (...) {
+            fail(kUnknownFailure);
         }
     }
 
@@ -66,8 +70,10 @@ protected:
     virtual void draw() = 0;
 
 private:
-    static void fail(const std::exception& error) {
-        ShowMessageBox(error.what(), Derived::spec().errorTitle, 0);
+    static constexpr const char* kUnknownFailure = "The window stopped on an unexpected error.";
+
+    static void fail(const char* text) {
+        ShowMessageBox(text, Derived::spec().errorTitle, 0);
         s_inst.reset();
     }
 
