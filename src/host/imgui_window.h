@@ -23,11 +23,8 @@ public:
 
     // Run by the window's command: focuses the open window or opens a new one.
     static void start() {
-        if (!ImGui::available()) {
-            ShowMessageBox(ImGui::kUnavailable, Derived::spec().errorTitle, 0);
-            return;
-        }
         try {
+            ImGui::ensureBound();
             if (s_inst) {
                 ImGui::SetNextWindowFocus(s_inst->m_ctx);
                 return;

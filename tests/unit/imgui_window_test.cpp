@@ -68,6 +68,15 @@ void end(ImGui_Context*) {
 int condFirstUseEver() {
     return 4;
 }
+// Widgets the test window does not draw.
+void sameLine(ImGui_Context*, double*, double*) {}
+void text(ImGui_Context*, const char*) {}
+bool button(ImGui_Context*, const char*, double*, double*) {
+    return false;
+}
+bool inputText(ImGui_Context*, const char*, char*, int, int*, ImGui_Function*) {
+    return false;
+}
 
 void* getApi(const char*, const char* name) {
     g_gui.error = nullptr;
@@ -79,6 +88,10 @@ void* getApi(const char*, const char* name) {
     if (n == "Begin") return address(&begin);
     if (n == "End") return address(&end);
     if (n == "Cond_FirstUseEver") return address(&condFirstUseEver);
+    if (n == "SameLine") return address(&sameLine);
+    if (n == "Text") return address(&text);
+    if (n == "Button") return address(&button);
+    if (n == "InputText") return address(&inputText);
     g_gui.error = "ImGui__getapi: function not found";
     return nullptr;
 }
