@@ -14,6 +14,14 @@ constexpr const char* kProject =
     "track\ntrack\n"
     "item 1 0 4\nitem 1 6 10\nitem 2 2 8\n";
 
+struct EditCase {
+    const char* action;
+    Numbers commands;
+    const char* key;  // the `print items` key the edit changes
+    Strings values;   // for 1:1, 1:2, 2:1
+    const char* undoText;
+};
+
 class CursorOrMouseEditsTest : public ScenarioFixture {
 protected:
     // A fresh project with Hover Mode as asked; commands() and newUndo() count from here.
@@ -34,16 +42,25 @@ protected:
 
     double cursor() { return simHost().currentProject().cursor; }
 
+    // Each edit in Hover Mode after `setup`, with the edit cursor at 9: the host commands, the
+    // edited values and the undo point as the case says; the edit cursor and the selection end as
+    // they were (`selected` of 1:1, 1:2, 2:1).
+    template <size_t N>
+    void expectEditsAtMouse(const std::string& setup, const EditCase (&cases)[N], const Strings& selected) {
+        for (const EditCase& c : cases) {
+            SCOPED_TRACE(c.action);
+            start(true, "cursor 9\n" + setup);
+            scenario(std::string("action ") + c.action + "\n");
+            EXPECT_EQ(commands(), c.commands);
+            EXPECT_EQ(column("items", c.key), c.values);
+            EXPECT_EQ(newUndo(), Strings{c.undoText});
+            EXPECT_EQ(cursor(), 9.0);
+            EXPECT_EQ(column("items", "selected"), selected);
+        }
+    }
+
 private:
     size_t m_undoBefore = 0;
-};
-
-struct EditCase {
-    const char* action;
-    Numbers commands;
-    const char* key;  // the `print items` key the edit changes
-    Strings values;   // for 1:1, 1:2, 2:1
-    const char* undoText;
 };
 
 TEST_F(CursorOrMouseEditsTest, AtTheEditCursorTheSelectedItemsAreEdited) {
@@ -132,16 +149,7 @@ TEST_F(CursorOrMouseEditsTest, InHoverModeTheItemUnderTheMouseIsEditedAtTheMouse
          {"1.500000", "0.000000", "0.000000"},
          "Set Sync Point -1"},
     };
-    for (const EditCase& c : cases) {
-        SCOPED_TRACE(c.action);
-        start(true, "select items 1:2 2:1\ncursor 9\nmouse 1:1 1.5\n");
-        scenario(std::string("action ") + c.action + "\n");
-        EXPECT_EQ(commands(), c.commands);
-        EXPECT_EQ(column("items", c.key), c.values);
-        EXPECT_EQ(newUndo(), Strings{c.undoText});
-        EXPECT_EQ(cursor(), 9.0);
-        EXPECT_EQ(column("items", "selected"), (Strings{"0", "1", "1"}));
-    }
+    expectEditsAtMouse("select items 1:2 2:1\nmouse 1:1 1.5\n", cases, {"0", "1", "1"});
 }
 
 TEST_F(CursorOrMouseEditsTest, InHoverModeOverASelectedItemEveryEditActsOnTheWholeSelection) {
@@ -173,16 +181,7 @@ TEST_F(CursorOrMouseEditsTest, InHoverModeOverASelectedItemEveryEditActsOnTheWho
          {"3.000000", "0.000000", "1.000000"},
          "Set Sync Point -1"},
     };
-    for (const EditCase& c : cases) {
-        SCOPED_TRACE(c.action);
-        start(true, "select items 1:1 2:1\ncursor 9\nmouse 1:1 3\n");
-        scenario(std::string("action ") + c.action + "\n");
-        EXPECT_EQ(commands(), c.commands);
-        EXPECT_EQ(column("items", c.key), c.values);
-        EXPECT_EQ(newUndo(), Strings{c.undoText});
-        EXPECT_EQ(cursor(), 9.0);
-        EXPECT_EQ(column("items", "selected"), (Strings{"1", "0", "1"}));
-    }
+    expectEditsAtMouse("select items 1:1 2:1\nmouse 1:1 3\n", cases, {"1", "0", "1"});
 }
 
 TEST_F(CursorOrMouseEditsTest, InHoverModeWhatIsUnderTheMouseDecidesWhichItemsAreEdited) {
