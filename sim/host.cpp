@@ -73,7 +73,7 @@ Host::Host(HostOptions options)
 
         provideHostApi(m_functions);
         for (const std::string& name : m_options.withoutFunctions) m_functions.remove(name);
-        if (m_options.gui) provideGuiApi(m_functions);
+        if (m_options.gui && !m_options.guiAfterStartup) provideGuiApi(m_functions);
         provideSwellApi(m_swell);
 
         m_library = std::make_unique<Library>(m_options.plugin);
@@ -86,6 +86,7 @@ Host::Host(HostOptions options)
         }
         m_record = reaper_plugin_info_t{m_options.version, mainWindow(), &hostRegister, &hostGetFunc};
         m_startResult = entry(m_library->handle(), &m_record);
+        if (m_options.gui && m_options.guiAfterStartup) provideGuiApi(m_functions);
     } catch (...) {
         // The host that was current before, with its login, is current again.
         g_current = m_previous;

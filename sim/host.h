@@ -34,6 +34,10 @@ struct HostOptions {
     std::filesystem::path stateDir;
     int version = REAPER_PLUGIN_VERSION;
     bool gui = true;                     // the GUI extension is installed
+    // The GUI extension loads after this one: its entry points are found only once start-up is over.
+    bool guiAfterStartup = false;
+    // A name of the GUI API that the installed GUI extension refuses, as a version too old for it does.
+    std::string guiRefuses;
     std::set<std::string> withoutFunctions;  // host functions this host lacks
     std::optional<std::string> login;    // the login name the extension sees
     // Each undo point keeps the whole project as text; measurements on huge projects turn that off.

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,11 @@ struct GuiContext {
     std::string lastTitle;
     int focusRequests = 0;
     bool closeRequested = false;  // the user clicks the window's close button
+    // What the latest frame drew, one line per widget: "button Click me!", "text \o/",
+    // "input text input=The quick brown fox".
+    std::vector<std::string> drawn;
+    std::set<std::string> clicks;              // buttons the user clicks in the next frame, by label
+    std::map<std::string, std::string> typed;  // text the user puts in a field in the next frame, by label
 };
 
 class GuiStandIn {

@@ -31,9 +31,9 @@ void reportMissingHostFunctions() {
 void bindGui(HostLookup lookup) {
     try {
         ImGui::init(lookup);
-    } catch (const ImGui_Error& error) {
-        // The commands without windows keep working; the windows report this when opened.
-        msg(error.what());
+    } catch (const ImGui_Error&) {
+        // The GUI extension may not be loaded yet; a window binds again when it is first asked for,
+        // and only then tells the user. The commands without windows keep working.
     }
 }
 

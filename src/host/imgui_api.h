@@ -9,7 +9,6 @@
 #include "host/imgui_types.h"
 #include "host/reaper_api.h"
 
-
 namespace ImGui {
 
 extern const char* const kUnavailable;  // "ReaImGui is not installed or too old"
@@ -49,11 +48,16 @@ private:
 #undef OB_IMGUI_FUNC
 #undef OB_IMGUI_CONST
 
-// Binds every function and constant through the host lookup; raises ImGui_Error when the GUI
-// extension is missing, too old, or refuses a name.
+// Binds every function and constant through the host lookup, which is kept for binding again later;
+// raises ImGui_Error when the GUI extension is missing, too old, or refuses a name.
 void init(HostLookup lookup);
 
-// True once init has bound the whole API.
+// True once the whole API is bound.
 bool available();
+
+// Binds the API again through the kept lookup unless it is bound: the host does not say in which
+// order it loads its extensions, so the GUI extension may have come after start-up. Raises
+// ImGui_Error saying that ReaImGui is not installed or too old when it still cannot be bound.
+void ensureBound();
 
 }  // namespace ImGui

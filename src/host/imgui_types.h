@@ -4,3 +4,4 @@
 class ImGui_Context;
 class ImGui_Font;
 class ImGui_Resource;
+class ImGui_Function;

@@ -23,18 +23,17 @@ public:
 
     // Run by the window's command: focuses the open window or opens a new one.
     static void start() {
-        if (!ImGui::available()) {
-            ShowMessageBox(ImGui::kUnavailable, Derived::spec().errorTitle, 0);
-            return;
-        }
         try {
+            ImGui::ensureBound();
             if (s_inst) {
                 ImGui::SetNextWindowFocus(s_inst->m_ctx);
                 return;
             }
             s_inst = std::make_unique<Derived>();
         } catch (const std::exception& error) {
-            fail(error);
+            fail(error.what());
+        } catch (...) {
+            fail(kUnknownFailure);
         }
     }
 
@@ -45,7 +44,9 @@ public:
             s_inst->frame();
         } catch (const std::exception& error) {
             // A GUI error, or any other failure while drawing: it must not reach the host.
-            fail(error);
+            fail(error.what());
+        } catch (...) {
+            fail(kUnknownFailure);
         }
     }
 
@@ -66,8 +67,10 @@ protected:
     virtual void draw() = 0;
 
 private:
-    static void fail(const std::exception& error) {
-        ShowMessageBox(error.what(), Derived::spec().errorTitle, 0);
+    static constexpr const char* kUnknownFailure = "The window stopped on an unexpected error.";
+
+    static void fail(const char* text) {
+        ShowMessageBox(text, Derived::spec().errorTitle, 0);
         s_inst.reset();
     }
 

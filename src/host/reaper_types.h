@@ -5,6 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#if defined(__APPLE__)
+// SWELL on macOS takes the Objective-C runtime's BOOL: signed char on x86_64, bool on arm64.
+#include <objc/objc.h>
+#endif
+
 class ReaProject;
 class MediaTrack;
 class MediaItem;
@@ -34,7 +39,9 @@ using HINSTANCE = void*;
 using UINT = unsigned int;
 using DWORD = unsigned int;
 using DWORD_PTR = std::uintptr_t;
-using BOOL = signed char;
+#ifndef __APPLE__
+using BOOL = signed char;  // macOS: the Objective-C runtime's, included above
+#endif
 #endif
 
 using REAPER_PLUGIN_HINSTANCE = HINSTANCE;

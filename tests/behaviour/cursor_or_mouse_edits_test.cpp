@@ -14,6 +14,14 @@ constexpr const char* kProject =
     "track\ntrack\n"
     "item 1 0 4\nitem 1 6 10\nitem 2 2 8\n";
 
+struct EditCase {
+    const char* action;
+    Numbers commands;
+    const char* key;  // the `print items` key the edit changes
+    Strings values;   // for 1:1, 1:2, 2:1
+    const char* undoText;
+};
+
 class CursorOrMouseEditsTest : public ScenarioFixture {
 protected:
     // A fresh project with Hover Mode as asked; commands() and newUndo() count from here.
@@ -34,16 +42,25 @@ protected:
 
     double cursor() { return simHost().currentProject().cursor; }
 
+    // Each edit in Hover Mode after `setup`, with the edit cursor at 9: the host commands, the
+    // edited values and the undo point as the case says; the edit cursor and the selection end as
+    // they were (`selected` of 1:1, 1:2, 2:1).
+    template <size_t N>
+    void expectEditsAtMouse(const std::string& setup, const EditCase (&cases)[N], const Strings& selected) {
+        for (const EditCase& c : cases) {
+            SCOPED_TRACE(c.action);
+            start(true, "cursor 9\n" + setup);
+            scenario(std::string("action ") + c.action + "\n");
+            EXPECT_EQ(commands(), c.commands);
+            EXPECT_EQ(column("items", c.key), c.values);
+            EXPECT_EQ(newUndo(), Strings{c.undoText});
+            EXPECT_EQ(cursor(), 9.0);
+            EXPECT_EQ(column("items", "selected"), selected);
+        }
+    }
+
 private:
     size_t m_undoBefore = 0;
-};
-
-struct EditCase {
-    const char* action;
-    Numbers commands;
-    const char* key;  // the `print items` key the edit changes
-    Strings values;   // for 1:1, 1:2, 2:1
-    const char* undoText;
 };
 
 TEST_F(CursorOrMouseEditsTest, AtTheEditCursorTheSelectedItemsAreEdited) {
@@ -106,27 +123,65 @@ TEST_F(CursorOrMouseEditsTest, TrimLeftKeepsTheMaterialWhereItWas) {
 TEST_F(CursorOrMouseEditsTest, InHoverModeTheItemUnderTheMouseIsEditedAtTheMouse) {
     // 1:2 and 2:1 selected, the mouse over the unselected 1:1 at 1.5, the cursor at 9.
     const EditCase cases[] = {
-        {"OB_FADEIN", {41229, 40528, 40514, 40509, 41239}, "fadein", {"1.500000", "0.000000", "0.000000"},
+        {"OB_FADEIN",
+         {41229, 40528, 40514, 40509, 41239},
+         "fadein",
+         {"1.500000", "0.000000", "0.000000"},
          "Item Fade -1"},
-        {"OB_FADEOUT", {41229, 40528, 40514, 40510, 41239}, "fadeout", {"2.500000", "0.000000", "0.000000"},
+        {"OB_FADEOUT",
+         {41229, 40528, 40514, 40510, 41239},
+         "fadeout",
+         {"2.500000", "0.000000", "0.000000"},
          "Item Fade -1"},
-        {"OB_TRIMLEFT", {41229, 40528, 40514, 41305, 40511, 41239}, "position",
-         {"1.500000", "6.000000", "2.000000"}, "Item Trim -1"},
-        {"OB_TRIMRIGHT", {41229, 40528, 40514, 41311, 40512, 41239}, "end",
-         {"1.500000", "10.000000", "8.000000"}, "Item Trim -1"},
-        {"OB_ADDSYNCPOINT", {41229, 40528, 40514, 40541, 41239}, "snap", {"1.500000", "0.000000", "0.000000"},
+        {"OB_TRIMLEFT",
+         {41229, 40528, 40514, 41305, 40511, 41239},
+         "position",
+         {"1.500000", "6.000000", "2.000000"},
+         "Item Trim -1"},
+        {"OB_TRIMRIGHT",
+         {41229, 40528, 40514, 41311, 40512, 41239},
+         "end",
+         {"1.500000", "10.000000", "8.000000"},
+         "Item Trim -1"},
+        {"OB_ADDSYNCPOINT",
+         {41229, 40528, 40514, 40541, 41239},
+         "snap",
+         {"1.500000", "0.000000", "0.000000"},
          "Set Sync Point -1"},
     };
-    for (const EditCase& c : cases) {
-        SCOPED_TRACE(c.action);
-        start(true, "select items 1:2 2:1\ncursor 9\nmouse 1:1 1.5\n");
-        scenario(std::string("action ") + c.action + "\n");
-        EXPECT_EQ(commands(), c.commands);
-        EXPECT_EQ(column("items", c.key), c.values);
-        EXPECT_EQ(newUndo(), Strings{c.undoText});
-        EXPECT_EQ(cursor(), 9.0);
-        EXPECT_EQ(column("items", "selected"), (Strings{"0", "1", "1"}));
-    }
+    expectEditsAtMouse("select items 1:2 2:1\nmouse 1:1 1.5\n", cases, {"0", "1", "1"});
+}
+
+TEST_F(CursorOrMouseEditsTest, InHoverModeOverASelectedItemEveryEditActsOnTheWholeSelection) {
+    // 1:1 and 2:1 selected, the mouse over the selected 1:1 at 3, the cursor at 9: nothing is picked.
+    const EditCase cases[] = {
+        {"OB_FADEIN",
+         {41229, 40514, 40509, 41239},
+         "fadein",
+         {"3.000000", "0.000000", "1.000000"},
+         "Item Fade -1"},
+        {"OB_FADEOUT",
+         {41229, 40514, 40510, 41239},
+         "fadeout",
+         {"1.000000", "0.000000", "5.000000"},
+         "Item Fade -1"},
+        {"OB_TRIMLEFT",
+         {41229, 40514, 41305, 40511, 41239},
+         "position",
+         {"3.000000", "6.000000", "3.000000"},
+         "Item Trim -1"},
+        {"OB_TRIMRIGHT",
+         {41229, 40514, 41311, 40512, 41239},
+         "end",
+         {"3.000000", "10.000000", "3.000000"},
+         "Item Trim -1"},
+        {"OB_ADDSYNCPOINT",
+         {41229, 40514, 40541, 41239},
+         "snap",
+         {"3.000000", "0.000000", "1.000000"},
+         "Set Sync Point -1"},
+    };
+    expectEditsAtMouse("select items 1:1 2:1\nmouse 1:1 3\n", cases, {"1", "0", "1"});
 }
 
 TEST_F(CursorOrMouseEditsTest, InHoverModeWhatIsUnderTheMouseDecidesWhichItemsAreEdited) {
@@ -136,18 +191,30 @@ TEST_F(CursorOrMouseEditsTest, InHoverModeWhatIsUnderTheMouseDecidesWhichItemsAr
         Numbers commands;
         Strings fadeIns;  // of 1:1, 1:2, 2:1
     } cases[] = {
-        {"over a selected item: the whole selection", "select items 1:1 2:1\nmouse 1:1 3\n",
-         {41229, 40514, 40509, 41239}, {"3.000000", "0.000000", "1.000000"}},
-        {"over a locked item: the selection", "set item 1:1 C_LOCK 1\nselect items 2:1\nmouse 1:1 3\n",
-         {41229, 40514, 40509, 41239}, {"0.000000", "0.000000", "1.000000"}},
-        {"over a locked item, nothing selected: no edit", "set item 1:1 C_LOCK 1\nselect none\nmouse 1:1 3\n",
-         {41229, 41239}, {"0.000000", "0.000000", "0.000000"}},
-        {"over empty space of a track: the selection", "select items 1:1\nmouse track 2 1\n",
-         {41229, 40514, 40509, 41239}, {"1.000000", "0.000000", "0.000000"}},
-        {"over empty space, nothing selected: no edit", "select none\nmouse track 2 1\n", {41229, 41239},
+        {"over a selected item: the whole selection",
+         "select items 1:1 2:1\nmouse 1:1 3\n",
+         {41229, 40514, 40509, 41239},
+         {"3.000000", "0.000000", "1.000000"}},
+        {"over a locked item: the selection",
+         "set item 1:1 C_LOCK 1\nselect items 2:1\nmouse 1:1 3\n",
+         {41229, 40514, 40509, 41239},
+         {"0.000000", "0.000000", "1.000000"}},
+        {"over a locked item, nothing selected: no edit",
+         "set item 1:1 C_LOCK 1\nselect none\nmouse 1:1 3\n",
+         {41229, 41239},
          {"0.000000", "0.000000", "0.000000"}},
-        {"away from the arrange view: the selection at the edit cursor", "select items 1:1\nmouse none\n",
-         {41229, 40514, 40509, 41239}, {"2.500000", "0.000000", "0.000000"}},
+        {"over empty space of a track: the selection",
+         "select items 1:1\nmouse track 2 1\n",
+         {41229, 40514, 40509, 41239},
+         {"1.000000", "0.000000", "0.000000"}},
+        {"over empty space, nothing selected: no edit",
+         "select none\nmouse track 2 1\n",
+         {41229, 41239},
+         {"0.000000", "0.000000", "0.000000"}},
+        {"away from the arrange view: the selection at the edit cursor",
+         "select items 1:1\nmouse none\n",
+         {41229, 40514, 40509, 41239},
+         {"2.500000", "0.000000", "0.000000"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,13 +249,25 @@ TEST_F(CursorOrMouseEditsTest, SplitTriesTheMouseThenTheTimeSelectionThenRazorEd
         Numbers commands;
         Strings positions;  // every item afterwards, in track order
     } cases[] = {
-        {"hover mode: at the mouse", true, "time-selection 1 3\nrazor 1 1 3\nmouse 2:1 5\n", {40746},
+        {"hover mode: at the mouse",
+         true,
+         "time-selection 1 3\nrazor 1 1 3\nmouse 2:1 5\n",
+         {40746},
          {"0.000000", "6.000000", "2.000000", "5.000000"}},
-        {"time selection before razor edits", false, "time-selection 1 3\nrazor 2 4 5\n", {40061},
+        {"time selection before razor edits",
+         false,
+         "time-selection 1 3\nrazor 2 4 5\n",
+         {40061},
          {"0.000000", "1.000000", "3.000000", "6.000000", "2.000000"}},
-        {"razor edits: both ends", false, "razor 2 4 5\n", {},
+        {"razor edits: both ends",
+         false,
+         "razor 2 4 5\n",
+         {},
          {"0.000000", "6.000000", "2.000000", "4.000000", "5.000000"}},
-        {"razor edits on envelope lanes only: nothing", false, "envelope 2 Volume\nrazor 2 4 5 Volume\n", {},
+        {"razor edits on envelope lanes only: nothing",
+         false,
+         "envelope 2 Volume\nrazor 2 4 5 Volume\n",
+         {},
          {"0.000000", "6.000000", "2.000000"}},
         {"at the cursor", false, "", {40759}, {"0.000000", "3.000000", "6.000000", "2.000000"}},
     };
@@ -222,9 +301,15 @@ TEST_F(CursorOrMouseEditsTest, StretchMarkersTryTheMouseThenTheTimeSelectionThen
         Numbers commands;
         Strings markers;  // per take: 1:1, 1:2, 2:1
     } cases[] = {
-        {"hover mode: at the mouse", true, "time-selection 1 3\nrazor 1 1 3\nmouse 2:1 5\n", {41848},
+        {"hover mode: at the mouse",
+         true,
+         "time-selection 1 3\nrazor 1 1 3\nmouse 2:1 5\n",
+         {41848},
          {"0", "0", "1"}},
-        {"time selection before razor edits", false, "time-selection 1 3\nrazor 2 4 5\n", {41843},
+        {"time selection before razor edits",
+         false,
+         "time-selection 1 3\nrazor 2 4 5\n",
+         {41843},
          {"2", "0", "0"}},
         // Razor edits reach every item under them, selected or not.
         {"razor edits", false, "razor 1 3 7\n", {}, {"1", "1", "0"}},
@@ -247,9 +332,11 @@ TEST_F(CursorOrMouseEditsTest, PasteGoesToTheRazorStartAndLeavesTheEditCursorWhe
         const char* lines;
         Strings positions;  // items of tracks 2 and 3 afterwards
     } cases[] = {
-        {"at the razor start, time selection ignored", "razor 2 13 15\nrazor 1 12 14\ntime-selection 5 6\n",
+        {"at the razor start, time selection ignored",
+         "razor 2 13 15\nrazor 1 12 14\ntime-selection 5 6\n",
          {"2.000000", "12.000000", "14.000000"}},
-        {"at the edit cursor without razor edits", "time-selection 5 6\n",
+        {"at the edit cursor without razor edits",
+         "time-selection 5 6\n",
          {"2.000000", "3.000000", "5.000000"}},
     };
     for (const auto& c : cases) {

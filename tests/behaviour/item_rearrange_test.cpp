@@ -30,6 +30,40 @@ TEST_F(ItemRearrangeTest, ReverseFadesWithItemSwapsTheFadesAndReversesTheTake) {
     EXPECT_EQ(commands(), (std::vector<int>{41051}));
 }
 
+TEST_F(ItemRearrangeTest, ReverseFormsSwapTheFadesEachInItsOwnWay) {
+    // The item [2, 5] has a fade-in, an automatic fade-out, curves, and no automatic fade-in (-1).
+    const struct {
+        const char* range;
+        const char* action;
+        const char* fadeoutAuto;  // where the missing automatic fade-in went
+    } cases[] = {
+        // Through the item's setters, which write no length below 0.
+        {"select items 1:1\n", "OB_REVERSE01", "0.000000"},
+        {"select items 1:1\n", "OB_REVERSE", "0.000000"},
+        // Exchanged as the host holds them.
+        {"time-selection 0 10\n", "OB_REVERSE", "-1.000000"},
+        {"razor 1 0 10\n", "OB_REVERSE", "-1.000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.range) + c.action);
+        scenario(
+            "new-project\ntrack\n"
+            "item 1 2 5 fadein=1 fadein-shape=2 fadeout-auto=0.5 fadeout-shape=5\n"
+            "set item 1:1 D_FADEINDIR 0.25\nset item 1:1 D_FADEOUTDIR -0.75\n" +
+            std::string(c.range) + "action " + c.action + "\n");
+        EXPECT_EQ(column("items", "fadein"), (Strings{"0.000000"}));
+        EXPECT_EQ(column("items", "fadeout"), (Strings{"1.000000"}));
+        EXPECT_EQ(column("items", "fadein-auto"), (Strings{"0.500000"}));
+        EXPECT_EQ(column("items", "fadeout-auto"), (Strings{c.fadeoutAuto}));
+        EXPECT_EQ(column("items", "fadein-shape"), (Strings{"5"}));
+        EXPECT_EQ(column("items", "fadeout-shape"), (Strings{"2"}));
+        const sim::Item& item = *simHost().currentProject().tracks[0]->items[0];
+        EXPECT_EQ(item.fadeIn.direction, -0.75);
+        EXPECT_EQ(item.fadeOut.direction, 0.25);
+        EXPECT_EQ(column("takes", "reverse"), (Strings{"1"}));
+    }
+}
+
 TEST_F(ItemRearrangeTest, ReverseFadesWithItemTwiceRestoresTheItem) {
     scenario(
         "track\nitem 1 0 3 offset=2 length=10 fadein=1\nselect items 1:1\n"
@@ -180,6 +214,39 @@ TEST_F(ItemRearrangeTest, HealMergesSplitsOnEveryTrackAndRestoresTheSelection) {
     EXPECT_EQ(column("items", "selected"), (Strings{"0", "1", "0", "0", "0", "0", "0", "0", "1"}));
     EXPECT_EQ(undo(), (Strings{"OB Heal All items in Project -1"}));
     EXPECT_EQ(commands(), (std::vector<int>{40548}));
+}
+
+TEST_F(ItemRearrangeTest, HealSelectsTheItemThatAbsorbedASelectedPieceNotAnItemOverlappingIt) {
+    const struct {
+        const char* items;
+        Strings names;
+        Strings selected;
+    } cases[] = {
+        // An unrelated item starts inside the absorbing item, after the selected piece's start.
+        {"item 1 0 5 name=a length=10\nitem 1 5 10 name=a offset=5 length=10\nitem 1 6 7 name=other\n",
+         {"\"a\"", "\"other\""},
+         {"1", "0"}},
+        // A locked item of another source covers the selected piece, and starts after the absorber.
+        {"item 1 0 5 name=a length=10\nitem 1 1 20 name=other lock=1\nitem 1 5 10 name=a offset=5 "
+         "length=10\n",
+         {"\"a\"", "\"other\""},
+         {"1", "0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.items);
+        scenario(std::string("new-project\ntrack\n") + c.items);
+        // The piece [5, 10] is selected, wherever it lies in the track's order.
+        const Strings ends = column("items", "end");
+        for (size_t i = 0; i < ends.size(); ++i) {
+            if (ends[i] == "10.000000") scenario("select items 1:" + std::to_string(i + 1) + "\n");
+        }
+        ASSERT_EQ(column("items", "selected").size(), 3u);
+        scenario("action OB_HEALALLITEMS\n");
+        EXPECT_EQ(column("takes", "name"), c.names);
+        EXPECT_EQ(column("items", "position").at(0), "0.000000");
+        EXPECT_EQ(column("items", "end").at(0), "10.000000");
+        EXPECT_EQ(column("items", "selected"), c.selected);
+    }
 }
 
 TEST_F(ItemRearrangeTest, RemoveEmptySpaceLaysTheSelectedItemsEndToEnd) {

@@ -194,6 +194,13 @@ TEST_F(ItemStateTest, ChannelCyclesStepThroughTheSourceChannelsAndBackToNormal) 
         {"OB_CYCLECHANNELS2", 6, 0, {"67", "68", "69", "70", "71", "0"}},
         {"OB_CYCLECHANNELS2", 6, 4, {"67"}},
         {"OB_CYCLECHANNELS2", 6, 1, {"67"}},
+        // The largest channel count and mode: the last channel an int can name, then normal.
+        {"OB_CYCLECHANNELS", 2147483647, 0, {"3"}},
+        {"OB_CYCLECHANNELS", 2147483647, 2147483646, {"2147483647", "0"}},
+        {"OB_CYCLECHANNELS", 2, 2147483647, {"0"}},
+        {"OB_CYCLECHANNELS2", 2147483647, 0, {"67"}},
+        {"OB_CYCLECHANNELS2", 2147483647, 2147483646, {"2147483647", "0"}},
+        {"OB_CYCLECHANNELS2", 6, 2147483647, {"0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " channels=" + std::to_string(c.channels) + " from " +

@@ -248,6 +248,85 @@ TEST_F(SmartFadeCases, ItemsAcrossATimeSelectionAreFadedOverIt) {
     });
 }
 
+TEST_F(SmartFadeCases, EachRangeCaseKeepsToItsOwnBoundsAndGuards) {
+    runAll({
+        {"an item ending less than 0.01 s after the selection fades out over it",
+         "track\nitem 1 5 11.005 fadein=8\ntime-selection 10 11\n",
+         {{5, 11.005, 5, 1.005, 0, 0}}},
+        {"an item ending just over 0.01 s after the selection covers it",
+         "track\nitem 1 5 11.02\ntime-selection 10 11\n",
+         {{5, 11.02, 5, 0.02, 0, 0}}},
+        {"an item ending inside crossfades with the overlapping item after it",
+         "track\nitem 1 5 10.5\nitem 1 10.4 10.8\ntime-selection 10 12\n",
+         {{5, 10.5, 0, 0.1, 0, 1}, {10.4, 10.8, 0.1, 0.01, 1, 2}}},
+        {"an item ending inside keeps its own fade-out towards the item after it",
+         "track\nitem 1 5 10.5 fadeout=0.3 fadeout-shape=5\nitem 1 10.4 10.8\ntime-selection 10 12\n",
+         {{5, 10.5, 0, 0.3, 0, 5}, {10.4, 10.8, 0.1, 0.01, 1, 2}}},
+        {"an item ending inside with its own fade-out closes no gap",
+         "track\nitem 1 5 10.5 fadeout=0.3 fadeout-shape=5\nitem 1 10.53 11.2\ntime-selection 10 12\n",
+         {{5, 10.5, 0, 0.3, 0, 5}, {10.53, 11.2, 0.01, 0.01, 2, 2}}},
+        {"an item starting inside crossfades with the item before it",
+         "track\nitem 1 10.2 10.6\nitem 1 10.5 15\ntime-selection 10 12\n",
+         {{10.2, 10.6, 0.01, 0.1, 2, 1}, {10.5, 15, 0.1, 0, 1, 0}}},
+        {"an item starting inside keeps its own fade-in from the item before it",
+         "track\nitem 1 10.2 10.6\nitem 1 10.5 15 fadein=0.3 fadein-shape=5\ntime-selection 10 12\n",
+         {{10.2, 10.6, 0.01, 0.1, 2, 1}, {10.5, 15, 0.3, 0, 5, 0}}},
+        // An item of the selection's exact span: it lies within, and the covering item overlaps it.
+        {"an item of the selection's span counts as covering it",
+         "track\nitem 1 5 20 fadein=1 fadeout=2\nitem 1 10 11\ntime-selection 10 11\n",
+         {{5, 20, 5, 9, 0, 0}, {10, 11, 10, 0.01, 1, 2}}},
+        {"an item ending at the selection end counts as covering it",
+         "track\nitem 1 5 20 fadein=1 fadeout=2\nitem 1 9 11\ntime-selection 10 11\n",
+         {{5, 20, 5, 9, 0, 0}, {9, 11, 0, 1, 0, 0}}},
+    });
+}
+
+TEST_F(SmartFadeCases, TheTrimOptionCutsACoveringItemAtTheFirstEdgeItsFadesPointTo) {
+    runAll({
+        // The fade-out starts before the selection and the fade-in ends after it: the fade-out wins.
+        {"a fade-out reaching the selection comes before a fade-in reaching past it",
+         "action OB_SMARTFADETRIM\ntrack\nitem 1 5 20 fadein=7 fadeout=12\ntime-selection 10 11\n",
+         {{5, 11, 7, 1, 0, 0}}},
+        {"a fade-out starting at the selection start reaches it",
+         "action OB_SMARTFADETRIM\ntrack\nitem 1 5 20 fadein=5.5 fadeout=10\ntime-selection 10 11\n",
+         {{5, 11, 5.5, 1, 0, 0}}},
+    });
+}
+
+TEST_F(SmartFadeCases, TwoItemsAcrossATimeSelectionFadeToItsEdges) {
+    runAll({
+        {"without trimming: the first item ending after the selection fades out from its end",
+         "track\nitem 1 5 11.5\nitem 1 10.5 20\ntime-selection 10 11\n",
+         {{5, 11.5, 0, 0.5, 0, 0}, {10.5, 20, 0.5, 0, 0, 0}}},
+        {"without trimming: the first item ending at the selection end has no fade-out to make",
+         "track\nitem 1 5 11\nitem 1 10.5 20\ntime-selection 10 11\n",
+         {{5, 11, 0, 0, 0, 0}, {10.5, 20, 0.5, 0, 0, 0}}},
+        {"without trimming: the second item starting before the selection fades in to its start",
+         "track\nitem 1 5 10.5\nitem 1 9.5 20\ntime-selection 10 11\n",
+         {{5, 10.5, 0, 0.5, 0, 0}, {9.5, 20, 0.5, 0, 0, 0}}},
+        {"without trimming: the second item starting at the selection start has no fade-in to make",
+         "track\nitem 1 5 10.5\nitem 1 10 20\ntime-selection 10 11\n",
+         {{5, 10.5, 0, 0.5, 0, 0}, {10, 20, 0, 0, 0, 0}}},
+        {"trim option: existing fades keep their shapes and span the selection",
+         "action OB_SMARTFADETRIM\ntrack\nitem 1 5 10.5 fadeout=0.2 fadeout-shape=5\n"
+         "item 1 10.5 20 fadein=0.3 fadein-shape=4\ntime-selection 10 11\n",
+         {{5, 11, 0, 1, 0, 5}, {10, 20, 1, 0, 4, 0}}},
+        {"trim option: only the item without a fade gets the crossfade shape",
+         "action OB_SMARTFADETRIM\ntrack\nitem 1 5 10.5\nitem 1 10.5 20 fadein=0.3 fadein-shape=4\n"
+         "time-selection 10 11\n",
+         {{5, 11, 0, 1, 0, 1}, {10, 20, 1, 0, 4, 0}}},
+    });
+}
+
+TEST_F(SmartFadeCases, ATinyItemShortensTheFadesOfTheItemAfterIt) {
+    runAll({
+        // The working lengths, halved against the 4 ms item, stay halved for the rest of the next turn.
+        {"the fade-out of the item after a tiny one is the tiny one's clamp",
+         "track\nitem 1 0 0.004 selected=1\nitem 1 1 2 selected=1\n",
+         {{0, 0.004, 0.002, 0.002, 2, 2}, {1, 2, 0.01, 0.002, 2, 2}}},
+    });
+}
+
 TEST_F(SmartFadeCases, ItemsOfEachRazorAreaAreFadedOverIt) {
     runAll({
         {"each area fades its own track's items over it",

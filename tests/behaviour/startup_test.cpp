@@ -56,7 +56,8 @@ TEST_F(StartupTest, WithoutTheGuiExtensionTheCommandsStillStart) {
     opts.gui = false;
     sim::Host& h = start(opts);
     EXPECT_EQ(h.startResult(), 1);
-    EXPECT_EQ(h.console.text, "ReaImGui is not installed or too old\n");
+    // Nothing is said until a window is asked for: the GUI extension may still be loading.
+    EXPECT_TRUE(h.console.text.empty());
     EXPECT_EQ(h.registrations.actions().size(), 34u);
     run("OB_TAB2FADE");
     EXPECT_EQ(h.toggleState(command("OB_TAB2FADE")), 1);

@@ -36,12 +36,13 @@ TEST_F(TogglesTest, OnlyTheExactTextOnRestoresAToggleAsOn) {
     const struct {
         const char* stored;
         int state;
-    } cases[] = {{"on", 1}, {"ON", 0}, {"1", 0}, {"", 0}, {"off", 0}};
+    } cases[] = {{"on", 1}, {"ON", 0}, {"1", 0}, {"", 0}, {"off", 0}, {"onx", 0}, {"on ", 0}, {"o", 0}};
     for (const auto& c : cases) {
         start();
         host().extState.set("ZAV", "ZAV_HIDEOTHERENVELOPESOPTION", c.stored, true);
         restart();
-        EXPECT_EQ(host().toggleState(command("ZAV_HIDEOTHERENVELOPESOPTION")), c.state) << '"' << c.stored << '"';
+        EXPECT_EQ(host().toggleState(command("ZAV_HIDEOTHERENVELOPESOPTION")), c.state)
+            << '"' << c.stored << '"';
     }
 }
 

@@ -1,12 +1,13 @@
 // The life of a GUI window: opened by its command, drawn from the host timer, closed by its user,
 // by the death of its context or by a GUI error.
+#include "host/imgui_window.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "fake_host.h"
-#include "host/imgui_window.h"
 
 namespace owltest {
 namespace {
@@ -33,7 +34,8 @@ void* address(Fn* fn) {
 }
 
 void failIf(const char* name) {
-    g_gui.error = g_gui.failIn && std::strcmp(g_gui.failIn, name) == 0 ? "ImGui_Begin: something broke" : nullptr;
+    g_gui.error =
+        g_gui.failIn && std::strcmp(g_gui.failIn, name) == 0 ? "ImGui_Begin: something broke" : nullptr;
 }
 
 ImGui_Context* createContext(const char*, int*) {
@@ -45,7 +47,9 @@ bool validatePtr(void*, const char*) {
     failIf("ValidatePtr");
     return g_gui.contextAlive;
 }
-void setNextWindowSize(ImGui_Context*, double, double, int*) { failIf("SetNextWindowSize"); }
+void setNextWindowSize(ImGui_Context*, double, double, int*) {
+    failIf("SetNextWindowSize");
+}
 void setNextWindowFocus(ImGui_Context*) {
     failIf("SetNextWindowFocus");
     ++g_gui.focusCalls;
@@ -61,7 +65,18 @@ void end(ImGui_Context*) {
     failIf("End");
     --g_gui.beginDepth;
 }
-int condFirstUseEver() { return 4; }
+int condFirstUseEver() {
+    return 4;
+}
+// Widgets the test window does not draw.
+void sameLine(ImGui_Context*, double*, double*) {}
+void text(ImGui_Context*, const char*) {}
+bool button(ImGui_Context*, const char*, double*, double*) {
+    return false;
+}
+bool inputText(ImGui_Context*, const char*, char*, int, int*, ImGui_Function*) {
+    return false;
+}
 
 void* getApi(const char*, const char* name) {
     g_gui.error = nullptr;
@@ -73,19 +88,29 @@ void* getApi(const char*, const char* name) {
     if (n == "Begin") return address(&begin);
     if (n == "End") return address(&end);
     if (n == "Cond_FirstUseEver") return address(&condFirstUseEver);
+    if (n == "SameLine") return address(&sameLine);
+    if (n == "Text") return address(&text);
+    if (n == "Button") return address(&button);
+    if (n == "InputText") return address(&inputText);
     g_gui.error = "ImGui__getapi: function not found";
     return nullptr;
 }
-const char* getErr() { return g_gui.error; }
+const char* getErr() {
+    return g_gui.error;
+}
 
 void* lookup(const char* name) {
     if (std::strcmp(name, "ImGui__getapi") == 0) return address(&getApi);
     if (std::strcmp(name, "ImGui__geterr") == 0) return address(&getErr);
     return nullptr;
 }
-void* noGui(const char*) { return nullptr; }
+void* noGui(const char*) {
+    return nullptr;
+}
 
 int g_draws = 0;
+bool g_drawThrowsInt = false;
+bool g_constructorThrowsInt = false;
 
 class TestWindow : public ImGuiWindow<TestWindow> {
 public:
@@ -93,9 +118,15 @@ public:
         static const WindowSpec s{"test", "Test Window", "Test Error", 300, 100, &ImGui::Cond_FirstUseEver};
         return s;
     }
+    TestWindow() {
+        if (g_constructorThrowsInt) throw 7;
+    }
 
 protected:
-    void draw() override { ++g_draws; }
+    void draw() override {
+        ++g_draws;
+        if (g_drawThrowsInt) throw 42;
+    }
 };
 
 class ImGuiWindowTest : public ::testing::Test {
@@ -104,6 +135,8 @@ protected:
         host.install();
         g_gui = FakeGui{};
         g_draws = 0;
+        g_drawThrowsInt = false;
+        g_constructorThrowsInt = false;
         TestWindow::s_inst.reset();
         ImGui::init(&lookup);
     }
@@ -146,12 +179,30 @@ TEST_F(ImGuiWindowTest, GuiErrorIsShownWithTheWindowsErrorTitleAndClosesIt) {
     EXPECT_TRUE(host.timers.empty());
 }
 
+TEST_F(ImGuiWindowTest, AFailureThatIsNoStdExceptionStaysInTheWindow) {
+    const std::vector<std::string> shown{"Test Error: The window stopped on an unexpected error."};
+    TestWindow::start();
+    g_drawThrowsInt = true;
+    EXPECT_NO_THROW(TestWindow::loop());
+    EXPECT_FALSE(TestWindow::s_inst);
+    EXPECT_EQ(host.messageBoxes, shown);
+    EXPECT_TRUE(host.timers.empty());
+
+    host.messageBoxes.clear();
+    g_constructorThrowsInt = true;
+    EXPECT_NO_THROW(TestWindow::start());
+    EXPECT_FALSE(TestWindow::s_inst);
+    EXPECT_EQ(host.messageBoxes, shown);
+    EXPECT_TRUE(host.timers.empty());
+}
+
 TEST_F(ImGuiWindowTest, WithoutTheGuiExtensionTheCommandSaysSo) {
     EXPECT_THROW(ImGui::init(&noGui), ImGui_Error);
     EXPECT_FALSE(ImGui::available());
     TestWindow::start();
     EXPECT_FALSE(TestWindow::s_inst);
-    EXPECT_EQ(host.messageBoxes, std::vector<std::string>{"Test Error: ReaImGui is not installed or too old"});
+    EXPECT_EQ(host.messageBoxes,
+              std::vector<std::string>{"Test Error: ReaImGui is not installed or too old"});
 }
 
 }  // namespace

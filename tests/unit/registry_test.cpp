@@ -10,9 +10,15 @@ namespace {
 
 int g_runs = 0;
 int g_seenValue = -1;
-void counted() { ++g_runs; }
-void readsOwnValue() { g_seenValue = FindAction("_TEST_WHEEL")->lastValue; }
-void timerMode() { ++g_runs; }
+void counted() {
+    ++g_runs;
+}
+void readsOwnValue() {
+    g_seenValue = FindAction("_TEST_WHEEL")->lastValue;
+}
+void timerMode() {
+    ++g_runs;
+}
 
 class RegistryTest : public ::testing::Test {
 protected:
@@ -71,8 +77,9 @@ TEST_F(RegistryTest, ToggleFunctionRunsAfterTheFlipInsideRefreshPrevention) {
     static int seenState;
     static FakeHost* fake;
     fake = &host;
-    Register(+[] { seenState = FindAction("_TEST_TOGGLE")->state * 10 + fake->preventRefresh; }, "TEST_TOGGLE",
-             "Test: Toggle", 0);
+    Register(
+        +[] { seenState = FindAction("_TEST_TOGGLE")->state * 10 + fake->preventRefresh; }, "TEST_TOGGLE",
+        "Test: Toggle", 0);
     commandHook(nullptr, command("TEST_TOGGLE"), 0, -1, 0, nullptr);
     EXPECT_EQ(seenState, 11);
     EXPECT_EQ(host.preventRefresh, 0);
@@ -86,6 +93,39 @@ TEST_F(RegistryTest, LastValueIsSetBeforeTheFunctionRuns) {
     EXPECT_EQ(g_seenValue, 1);
 }
 
+TEST_F(RegistryTest, LastValueIsKeptForEveryKind) {
+    static int seenByToggle;
+    seenByToggle = -1;
+    Register(&counted, "TEST_PLAIN", "Test: Plain");
+    Register(
+        +[] { seenByToggle = FindAction("_TEST_TOGGLE")->lastValue; }, "TEST_TOGGLE", "Test: Toggle", 0);
+    Register(&timerMode, "TEST_TIMER", "Test: Timer", 0, defer);
+    const struct {
+        const char* id;
+        int val;
+    } runs[] = {{"TEST_PLAIN", 3}, {"TEST_TOGGLE", 70}, {"TEST_TIMER", 127}, {"TEST_TOGGLE", 5}};
+    for (const auto& run : runs) {
+        commandHook(nullptr, command(run.id), run.val, -1, 0, nullptr);
+        EXPECT_EQ(ActionMap.at(command(run.id)).lastValue, run.val) << run.id;
+    }
+    EXPECT_EQ(seenByToggle, 5);
+    EXPECT_EQ(ActionMap.at(command("TEST_PLAIN")).lastValue, 3);
+    EXPECT_EQ(ActionMap.at(command("TEST_TIMER")).lastValue, 127);
+}
+
+TEST_F(RegistryTest, OnlyTheExactStoredTextOnIsOn) {
+    const struct {
+        const char* stored;
+        int state;
+    } cases[] = {{"on", 1}, {"onx", 0}, {"on ", 0}, {" on", 0}, {"o", 0}, {"On", 0}, {"off", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        ActionMap.clear();
+        host.store["TEST_TOGGLE"] = c.stored;
+        Register(&counted, "TEST_TOGGLE", "Test: Toggle", 0);
+        EXPECT_EQ(ActionMap.at(command("TEST_TOGGLE")).state, c.state) << '"' << c.stored << '"';
+    }
+}
+
 TEST_F(RegistryTest, RefusedRegistrationIsNotStored) {
     ::plugin_register = +[](const char*, void*) { return 0; };
     Register(&counted, "TEST_PLAIN", "Test: Plain");
@@ -95,7 +135,8 @@ TEST_F(RegistryTest, RefusedRegistrationIsNotStored) {
 }
 
 TEST_F(RegistryTest, CommandThatThrowsKeepsRefreshBalanced) {
-    Register(+[] { throw std::runtime_error("boom"); }, "TEST_THROWS", "Test: Throws");
+    Register(
+        +[] { throw std::runtime_error("boom"); }, "TEST_THROWS", "Test: Throws");
     EXPECT_TRUE(commandHook(nullptr, command("TEST_THROWS"), 0, -1, 0, nullptr));
     EXPECT_EQ(host.preventRefresh, 0);
     EXPECT_EQ(host.console, (std::vector<std::string>{"boom", "\n"}));

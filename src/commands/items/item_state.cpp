@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "commands/items/channel_cycle.h"
 #include "commands/items/volume_nudge_step.h"
 #include "core/option_state.h"
 #include "host/reaper_api.h"
@@ -19,8 +20,6 @@ constexpr int kWheelUpAbove = 63;
 // Channel modes of a take ("I_CHANMODE").
 constexpr int kChannelsNormal = 0;
 constexpr int kChannelsReversed = 1;
-constexpr int kMonoBase = 2;     // 2 + k: mono from source channel k
-constexpr int kStereoBase = 66;  // 66 + k: stereo from source channels k and k + 1
 
 // All targets end alike: when any has the property, all lose it; otherwise all gain it.
 template <class List, class Has, class Set>
@@ -71,19 +70,6 @@ void NudgeVolume(double direction) {
     Undo_EndBlock("Nudge Item Volume", undo_state::items);
 }
 
-// Normal (or reversed, or downmixed) → mono channel 1 → … → mono channel N → normal.
-int NextMonoMode(int mode, int channels) {
-    mode = std::max(mode, kMonoBase) + 1;
-    return mode > kMonoBase + channels ? kChannelsNormal : mode;
-}
-
-// Normal → pair 1/2 → … → pair N-1/N → normal; a mono source stays normal.
-int NextStereoMode(int mode, int channels) {
-    if (mode <= kStereoBase) mode = kStereoBase;
-    mode += 1;
-    return mode > kStereoBase + channels - 1 ? kChannelsNormal : mode;
-}
-
 MediaItem_Take* SelectedActiveTake(int index) {
     MediaItem* item = GetSelectedMediaItem(nullptr, index);
     return item ? GetActiveTake(item) : nullptr;
@@ -98,7 +84,7 @@ void CycleChannels(int (*next)(int mode, int channels)) {
         if (!take) continue;
         PCM_source* source = GetMediaItemTake_Source(take);
         if (!source) continue;
-        const int mode = static_cast<int>(GetMediaItemTakeInfo_Value(take, "I_CHANMODE"));
+        const int mode = ChannelModeFromHost(GetMediaItemTakeInfo_Value(take, "I_CHANMODE"));
         SetMediaItemTakeInfo_Value(take, "I_CHANMODE", next(mode, GetMediaSourceNumChannels(source)));
     }
     Undo_EndBlock("Cycle Take Channels", undo_state::all);
@@ -153,7 +139,7 @@ void ZAV_ToggleStereoChannel() {
     for (int i = 0; i < count; ++i) {
         MediaItem_Take* take = SelectedActiveTake(i);
         if (!take) continue;
-        const int mode = static_cast<int>(GetMediaItemTakeInfo_Value(take, "I_CHANMODE"));
+        const int mode = ChannelModeFromHost(GetMediaItemTakeInfo_Value(take, "I_CHANMODE"));
         // Any mono or pair mode goes back to normal rather than to reversed.
         SetMediaItemTakeInfo_Value(take, "I_CHANMODE",
                                    mode == kChannelsNormal ? kChannelsReversed : kChannelsNormal);

@@ -9,7 +9,12 @@
 struct RememberedItem {
     MediaItem* item;
     MediaTrack* track;
-    double middle;  // project seconds: where the item's material was
+    double start;  // project seconds: where the item's material was
+    double end;
+    // Where the active take played in its source at the middle of the item, and how fast; NaN for
+    // an item without a take.
+    double sourceTime;
+    double playRate;
 };
 
 using SelectionMemory = std::vector<RememberedItem>;
@@ -18,5 +23,6 @@ using SelectionMemory = std::vector<RememberedItem>;
 SelectionMemory RememberSelectedItems();
 
 // Selects the remembered items again. A handle that no longer names an item of the project is never
-// passed to the host: the item of its track that now holds its material is selected in its place.
+// passed to the host: the item of its track that now holds its material (that covers its span and
+// plays the same stretch of the same source there) is selected in its place.
 void RestoreSelectedItems(const SelectionMemory& selection);
