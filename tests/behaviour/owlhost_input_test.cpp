@@ -98,6 +98,7 @@ TEST_F(OwlhostInput, RefusesValuesAProjectCannotHold) {
         {"tick -1\n", "test.scenario:1: a tick count is 0 to 1000000, not -1"},
     };
     for (const auto& c : cases) EXPECT_EQ(errorOf(c.text), c.message) << c.text;
+    EXPECT_EQ(errorOf("tick 1000000\n"), "");
     // The largest values that fit are taken, and a refused change leaves the item as it was.
     scenario("track\nitem 1 0 1 vol=6000\nitem 1 -1e308 0\nset item 1:2 D_LENGTH 1e308\n");
     EXPECT_THROW(scenario("set item 1:2 D_POSITION 1e308\n"), owl::ScenarioError);
