@@ -70,6 +70,8 @@ expect(1 "" "^owlhost: the extension refused to start on host version 527 " --ho
 expect(1 "" "^owlhost: --state-dir a-file/state: cannot make the directory: a part of the path is not a directory\n$"
        --state-dir a-file/state actions)
 expect(1 "" "^owlhost: --state-dir a-file: cannot make the directory: " --state-dir a-file run ok.scenario)
+string(ASCII 27 escape)
+expect(1 "" "^owlhost: cannot read the extension library x\\\\x1Bc: " --plugin "x${escape}c" actions)
 expect(1 "" "^owlhost: a-directory: cannot read the scenario: is a directory\n$" run a-directory)
 expect(1 "" "^owlhost: missing.scenario: cannot read the scenario: no such file\n$" run missing.scenario)
 expect(1 "" "^owlhost: \"\": cannot read the scenario: no such file\n$" run EMPTY)

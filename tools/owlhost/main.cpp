@@ -128,8 +128,12 @@ int main(int argc, char** argv) {
     } catch (const UsageError& error) {
         std::cerr << "owlhost: " << error.problem << "\n" << kUsage;
         return 2;
-    } catch (const std::exception& error) {
+    } catch (const owl::ScenarioError& error) {
         std::cerr << "owlhost: " << error.what() << "\n";
+        return 1;
+    } catch (const std::exception& error) {
+        // The headless host's own text (a library that does not load), which may quote input whole.
+        std::cerr << "owlhost: " << owl::shown(error.what(), owl::kShownMessage) << "\n";
         return 1;
     }
 }
