@@ -13,8 +13,9 @@ void action(Session& session, const Args& args) {
     expectArgs(args, 1, 2, "action ID [VALUE]");
     const int command = session.commandOf(args[0]);
     const int value = args.size() > 1 ? toInt(args[1]) : 0;
-    if (!session.host().runAction(command, value))
+    if (!session.host().runAction(command, value)) {
         throw ScenarioError("the extension did not handle " + shown(args[0]));
+    }
 }
 
 // Over nine hours of the host's timers at about 30 ticks a second: more than any session runs, and

@@ -75,8 +75,6 @@ void addFileLines(LineTable& table) {
     table["undo"] = &undo;
 }
 
-void addFilePrinters(PrintTable& table) {
-    table["chunk"] = &printChunk;
-}
+void addFilePrinters(PrintTable& table) { table["chunk"] = &printChunk; }
 
 }  // namespace owl

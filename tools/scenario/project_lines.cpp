@@ -15,9 +15,7 @@ namespace owl {
 
 namespace {
 
-sim::Project& project(Session& session) {
-    return session.host().currentProject();
-}
+sim::Project& project(Session& session) { return session.host().currentProject(); }
 
 // "key=value" words after the positional ones.
 std::map<std::string, std::string> keyValues(const Args& args, size_t from, const char* usage) {
@@ -70,17 +68,16 @@ void track(Session& session, const Args& args) {
                                                        {"selected", "I_SELECTED"},
                                                        {"mute", "B_MUTE"},
                                                        {"solo", "I_SOLO"}};
-    for (const auto& [key, value] : keys)
-        setValue(sim::setTrackValue(added, params.at(key), toInt(value)), key);
+    for (const auto& [key, value] : keys) setValue(sim::setTrackValue(added, params.at(key), toInt(value)), key);
 }
 
 void item(Session& session, const Args& args) {
     const char* usage = "item TRACK START END [key=value...]";
     if (args.size() < 3) throw ScenarioError(std::string("usage: ") + usage);
     auto keys = keyValues(args, 3, usage);
-    rejectUnknown(keys, {"name", "file", "channels", "length", "offset", "playrate", "midi", "fadein",
-                         "fadeout", "fadein-auto", "fadeout-auto", "fadein-shape", "fadeout-shape", "vol",
-                         "mute", "lock", "loop", "selected", "snap"});
+    rejectUnknown(keys, {"name", "file", "channels", "length", "offset", "playrate", "midi", "fadein", "fadeout",
+                         "fadein-auto", "fadeout-auto", "fadein-shape", "fadeout-shape", "vol", "mute", "lock",
+                         "loop", "selected", "snap"});
     sim::Track& owner = trackRef(session, args[0]);
     const double start = toNumber(args[1]);
     const double end = toNumber(args[2]);
@@ -101,25 +98,16 @@ void item(Session& session, const Args& args) {
     take.offset = number("offset", 0.0);
     sim::Source& source = *take.source;
     if (number("midi", 0) != 0) source.type = "MIDI";
-    source.file = keys.count("file")                     ? keys["file"]
-                  : take.name.empty() || source.isMidi() ? ""
-                                                         : take.name + ".wav";
+    source.file = keys.count("file") ? keys["file"] : take.name.empty() || source.isMidi() ? "" : take.name + ".wav";
     source.channels = toInt(keys.count("channels") ? keys["channels"] : "2");
     if (source.channels < 1) throw ScenarioError("a source has at least one channel");
     source.length = holdable(number("length", take.offset + length * take.playRate), "the source's length");
     if (!source.file.empty()) session.host().media.add(source.file, {source.length, source.channels});
     const std::map<std::string, const char*> params = {
-        {"fadein", "D_FADEINLEN"},
-        {"fadeout", "D_FADEOUTLEN"},
-        {"fadein-auto", "D_FADEINLEN_AUTO"},
-        {"fadeout-auto", "D_FADEOUTLEN_AUTO"},
-        {"fadein-shape", "C_FADEINSHAPE"},
-        {"fadeout-shape", "C_FADEOUTSHAPE"},
-        {"mute", "B_MUTE"},
-        {"lock", "C_LOCK"},
-        {"loop", "B_LOOPSRC"},
-        {"selected", "B_UISEL"},
-        {"snap", "D_SNAPOFFSET"},
+        {"fadein", "D_FADEINLEN"},       {"fadeout", "D_FADEOUTLEN"},       {"fadein-auto", "D_FADEINLEN_AUTO"},
+        {"fadeout-auto", "D_FADEOUTLEN_AUTO"}, {"fadein-shape", "C_FADEINSHAPE"}, {"fadeout-shape", "C_FADEOUTSHAPE"},
+        {"mute", "B_MUTE"},              {"lock", "C_LOCK"},                {"loop", "B_LOOPSRC"},
+        {"selected", "B_UISEL"},         {"snap", "D_SNAPOFFSET"},
     };
     for (const auto& [key, param] : params) {
         if (keys.count(key)) setValue(sim::setItemValue(added, param, toNumber(keys[key])), key);
@@ -206,8 +194,7 @@ void point(Session& session, const Args& args) {
 }
 
 void set(Session& session, const Args& args) {
-    expectArgs(args, 4, 4,
-               "set track N PARAM VALUE | set item T:I PARAM VALUE | set take T:I[.K] PARAM VALUE");
+    expectArgs(args, 4, 4, "set track N PARAM VALUE | set item T:I PARAM VALUE | set take T:I[.K] PARAM VALUE");
     const double value = toNumber(args[3]);
     bool ok = false;
     if (args[0] == "track") {
@@ -248,10 +235,8 @@ void select(Session& session, const Args& args) {
     std::vector<sim::Item*> items;
     std::vector<sim::Track*> tracks;
     for (size_t i = 1; i < args.size(); ++i) {
-        if (what == "items")
-            items.push_back(&itemRef(session, args[i]));
-        else
-            tracks.push_back(&trackRef(session, args[i]));
+        if (what == "items") items.push_back(&itemRef(session, args[i]));
+        else tracks.push_back(&trackRef(session, args[i]));
     }
     if (what != "tracks") {
         for (const auto& track : target.tracks) {

@@ -11,23 +11,12 @@ std::string quoted(const std::string& text) {
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out += c;
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: out += c;
         }
     }
     return out + "\"";
@@ -81,9 +70,7 @@ Record& Record::add(const char* key, const std::string& value, const std::string
     return *this;
 }
 
-Record& Record::text(const char* key, const std::string& value) {
-    return add(key, quoted(value), jsonText(value));
-}
+Record& Record::text(const char* key, const std::string& value) { return add(key, quoted(value), jsonText(value)); }
 
 Record& Record::number(const char* key, double value) {
     // Six decimals whatever the size: the largest doubles have over 300 digits before the point.

@@ -68,8 +68,8 @@ std::vector<std::string> actionLines(const sim::HostOptions& options) {
     const auto& actions = host.registrations.actions();
     std::vector<std::string> lines;
     for (size_t i = 0; i < actions.size(); ++i) {
-        lines.push_back(std::to_string(actions[i].command) + '\t' + actions[i].idString + '\t' +
-                        actions[i].name + '\t' + (i < kinds.size() ? kinds[i] : "command") + '\t' +
+        lines.push_back(std::to_string(actions[i].command) + '\t' + actions[i].idString + '\t' + actions[i].name +
+                        '\t' + (i < kinds.size() ? kinds[i] : "command") + '\t' +
                         std::to_string(host.toggleState(actions[i].command)));
     }
     return lines;
