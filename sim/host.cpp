@@ -61,7 +61,9 @@ void buildMainMenus(Host& host) {
 // Check marks are the host's: each command entry shows its action's toggle state as it is now.
 void markToggles(Host& host, Menu& menu) {
     for (MenuEntry& entry : menu.entries) {
-        if (entry.kind == MenuEntry::Kind::command) entry.checked = host.toggleState(static_cast<int>(entry.command)) == 1;
+        if (entry.kind == MenuEntry::Kind::command) {
+            entry.checked = host.toggleState(static_cast<int>(entry.command)) == 1;
+        }
         if (entry.submenu) markToggles(host, *entry.submenu);
     }
 }
@@ -77,7 +79,8 @@ void hostFunctionFailed(const char* name, const char* what) {
 void undocumentedCall(const char* name, const char* form) {
     if (!g_current) return;
     ++g_current->undocumentedCalls[name];
-    g_current->failures.push_back(std::string(name) + " called with " + form + ", which the host does not document");
+    g_current->failures.push_back(std::string(name) + " called with " + form +
+                                  ", which the host does not document");
 }
 
 void deletedObjectUsed() {
@@ -255,7 +258,9 @@ const Menu* Host::showMenu(const std::string& menuId) {
     // A menu the extension added after start-up is built when the host first shows it.
     auto built = builtMenus.find(menuId);
     Menu* root = built != builtMenus.end() ? built->second : buildMenu(*this, menuId);
-    for (HookCustomMenu hook : std::vector<HookCustomMenu>(registrations.menuHooks)) hook(menuId.c_str(), root, 1);
+    for (HookCustomMenu hook : std::vector<HookCustomMenu>(registrations.menuHooks)) {
+        hook(menuId.c_str(), root, 1);
+    }
     markToggles(*this, *root);
     return root;
 }

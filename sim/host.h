@@ -36,7 +36,7 @@ struct HostOptions {
     int version = REAPER_PLUGIN_VERSION;
     bool gui = true;                     // the GUI extension is installed
     std::set<std::string> withoutFunctions;  // host functions this host lacks
-    std::optional<std::string> login;    // the login name the extension sees; "" for no user entry
+    std::optional<std::string> login;        // the login name the extension sees; "" for no user entry
     // Each undo point keeps the whole project as text; measurements on huge projects turn that off.
     bool keepUndoSnapshots = true;
 };
@@ -106,8 +106,8 @@ public:
     std::vector<std::unique_ptr<Project>> projects;
     int currentProjectIndex = 0;
     std::map<std::string, long> calls;
-    std::map<std::string, long> undocumentedCalls;
-    std::vector<EditCursorMove> editCursorMoves;  // every SetEditCurPos, in order  // per host function, calls in an undocumented form
+    std::map<std::string, long> undocumentedCalls;  // per host function, calls in an undocumented form
+    std::vector<EditCursorMove> editCursorMoves;    // every SetEditCurPos, in order
     long snapshotsTaken = 0;
     int preventRefresh = 0;
     int timelineUpdates = 0;
@@ -115,8 +115,8 @@ public:
     int trackListAdjustments = 0;
     bool extensionsMenu = false;
     std::map<std::string, std::string> customMenus;  // menu ID -> name
-    std::set<std::string> topLevelMenus;  // the custom menus added to the main menu
-    std::map<std::string, Menu*> builtMenus;  // menu ID -> the menu as built at flag 0
+    std::set<std::string> topLevelMenus;             // the custom menus added to the main menu
+    std::map<std::string, Menu*> builtMenus;         // menu ID -> the menu as built at flag 0
 
 private:
     friend class CurrentHost;

@@ -44,7 +44,9 @@ bool moveLeftEdgeTo(Item& item, double time) {
     return true;
 }
 
-bool trimLeftTo(Item& item, double time) { return strictlyInside(item, time) && moveLeftEdgeTo(item, time); }
+bool trimLeftTo(Item& item, double time) {
+    return strictlyInside(item, time) && moveLeftEdgeTo(item, time);
+}
 
 bool moveRightEdgeTo(Item& item, double time) {
     if (!(time > item.position) || time == item.end()) return false;
@@ -54,6 +56,8 @@ bool moveRightEdgeTo(Item& item, double time) {
     return true;
 }
 
-bool trimRightTo(Item& item, double time) { return strictlyInside(item, time) && moveRightEdgeTo(item, time); }
+bool trimRightTo(Item& item, double time) {
+    return strictlyInside(item, time) && moveRightEdgeTo(item, time);
+}
 
 }  // namespace sim

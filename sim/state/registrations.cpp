@@ -9,7 +9,9 @@ namespace {
 int g_mainSection = 0;
 }  // namespace
 
-KbdSectionInfo* mainSectionInfo() { return reinterpret_cast<KbdSectionInfo*>(&g_mainSection); }
+KbdSectionInfo* mainSectionInfo() {
+    return reinterpret_cast<KbdSectionInfo*>(&g_mainSection);
+}
 
 int Registrations::addAction(const custom_action_register_t& record) {
     if (!record.idStr || !*record.idStr) return 0;

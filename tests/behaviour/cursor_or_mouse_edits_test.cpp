@@ -211,7 +211,8 @@ TEST_F(CursorOrMouseEditsTest, SplitAtTheCursorSelectsTheRightParts) {
     start(false, "select none\nselect tracks 2\ncursor 3\n");
     scenario("action OB_SPLIT\n");
     EXPECT_EQ(commands(), (Numbers{40759}));
-    EXPECT_EQ(column("items", "position"), (Strings{"0.000000", "3.000000", "6.000000", "2.000000", "3.000000"}));
+    EXPECT_EQ(column("items", "position"),
+              (Strings{"0.000000", "3.000000", "6.000000", "2.000000", "3.000000"}));
     EXPECT_EQ(column("items", "selected"), (Strings{"0", "1", "0", "0", "1"}));
 }
 

@@ -17,7 +17,8 @@ protected:
     static std::vector<std::string> describe(const std::vector<sim::EditCursorMove>& moves) {
         std::vector<std::string> lines;
         for (const sim::EditCursorMove& move : moves) {
-            lines.push_back(std::to_string(move.time) + (move.moveView ? " view" : "") + (move.seekPlay ? " seek" : ""));
+            lines.push_back(std::to_string(move.time) + (move.moveView ? " view" : "") +
+                            (move.seekPlay ? " seek" : ""));
         }
         return lines;
     }
@@ -32,10 +33,9 @@ TEST_F(EditCursorViewTest, TheViewFollowsTheCursorOnlyWhenAskedAndOnlyWhenTheCur
         bool seekPlay;
         double scrollAfter;
     } cases[] = {
-        {0.0, 30.0, true, false, 23.0},  // centred, on a whole second
-        {0.0, 30.0, false, false, 0.0},
-        {0.0, 12.0, true, false, 0.0},   // in view already
-        {20.0, 3.0, true, true, 0.0},    // to the left of the view; never before the project start
+        {0.0, 30.0, true, false, 23.0},                                  // centred, on a whole second
+        {0.0, 30.0, false, false, 0.0},  {0.0, 12.0, true, false, 0.0},  // in view already
+        {20.0, 3.0, true, true, 0.0},  // to the left of the view; never before the project start
         {20.0, 25.0, false, true, 20.0},
     };
     scenario("new-project\ntrack\n");

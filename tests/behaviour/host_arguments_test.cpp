@@ -18,16 +18,6 @@ protected:
         return callHost<Tag>(simHost(), args...);
     }
 
-    // The message the lines fail with on this test's session; empty when they run through.
-    std::string lineError(const std::string& text) {
-        try {
-            scenario(text);
-        } catch (const owl::ScenarioError& error) {
-            return error.what();
-        }
-        return {};
-    }
-
     std::vector<std::string> takeFailures() { return std::exchange(simHost().failures, {}); }
 
     long undocumented(const std::string& name) {
@@ -52,7 +42,8 @@ TEST_F(HostArgumentsTest, EachUndocumentedFormIsAnsweredCountedAndAFailure) {
         const char* function;
         std::function<bool()> undocumentedForm;  // true when the answer is the expected one
     } cases[] = {
-        {"get_config_var", [&] { return call<fn::get_config_var>("deffadelen", static_cast<int*>(nullptr)); }},
+        {"get_config_var",
+         [&] { return call<fn::get_config_var>("deffadelen", static_cast<int*>(nullptr)); }},
         // The current project's value, as the likeliest reading.
         {"projectconfig_var_addr",
          [&] {
@@ -60,9 +51,14 @@ TEST_F(HostArgumentsTest, EachUndocumentedFormIsAnsweredCountedAndAFailure) {
                     &simHost().currentProject().settings.projpeaksgain;
          }},
         {"GetToggleCommandState2",
-         [&] { return call<fn::GetToggleCommandState2>(static_cast<KbdSectionInfo*>(nullptr), hoverMode) == 0; }},
+         [&] {
+             return call<fn::GetToggleCommandState2>(static_cast<KbdSectionInfo*>(nullptr), hoverMode) == 0;
+         }},
         {"GetTakeEnvelopeByName",
-         [&] { return call<fn::GetTakeEnvelopeByName>(static_cast<MediaItem_Take*>(nullptr), "Pitch") == nullptr; }},
+         [&] {
+             return call<fn::GetTakeEnvelopeByName>(static_cast<MediaItem_Take*>(nullptr), "Pitch") ==
+                    nullptr;
+         }},
         {"Envelope_GetParentTake",
          [&] {
              return call<fn::Envelope_GetParentTake>(volume, static_cast<int*>(nullptr),
@@ -101,10 +97,10 @@ TEST_F(HostArgumentsTest, EachUndocumentedFormIsAnsweredCountedAndAFailure) {
 TEST_F(HostArgumentsTest, TheScenarioLineAfterWhichAnUndocumentedCallWasMadeFails) {
     scenario("track\n");
     call<fn::get_config_var>("deffadelen", static_cast<int*>(nullptr));
-    EXPECT_EQ(lineError("print tracks\n"),
+    EXPECT_EQ(errorOfLines("print tracks\n"),
               "test.scenario:1: get_config_var called with a null size, which the host does not document");
     // The failure is reported once.
-    EXPECT_EQ(lineError("print tracks\n"), "");
+    EXPECT_EQ(errorOfLines("print tracks\n"), "");
 }
 
 }  // namespace

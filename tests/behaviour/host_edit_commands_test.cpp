@@ -89,18 +89,26 @@ TEST_F(HostEditCommandsTest, SplitAtTheCursorWithoutSelectionFollowsTheEditingPr
         Strings positions;  // every item afterwards, track by track
         Strings selected;
     } cases[] = {
-        {"a selection: only the selected items", "select items 1:1\n",
-         {"0.000000", "3.000000", "6.000000", "2.000000"}, {"0", "1", "0", "0"}},
-        {"none selected: every item at the cursor, on any track", "select none\n",
-         {"0.000000", "3.000000", "6.000000", "2.000000", "3.000000"}, {"0", "1", "0", "0", "1"}},
-        {"none selected, a locked item: the others", "select none\nset item 2:1 C_LOCK 1\n",
-         {"0.000000", "3.000000", "6.000000", "2.000000"}, {"0", "1", "0", "0"}},
+        {"a selection: only the selected items",
+         "select items 1:1\n",
+         {"0.000000", "3.000000", "6.000000", "2.000000"},
+         {"0", "1", "0", "0"}},
+        {"none selected: every item at the cursor, on any track",
+         "select none\n",
+         {"0.000000", "3.000000", "6.000000", "2.000000", "3.000000"},
+         {"0", "1", "0", "0", "1"}},
+        {"none selected, a locked item: the others",
+         "select none\nset item 2:1 C_LOCK 1\n",
+         {"0.000000", "3.000000", "6.000000", "2.000000"},
+         {"0", "1", "0", "0"}},
         {"none selected, the preference off: nothing",
          "select none\npreference edits-without-selection-at-cursor off\n",
-         {"0.000000", "6.000000", "2.000000"}, {"0", "0", "0"}},
+         {"0.000000", "6.000000", "2.000000"},
+         {"0", "0", "0"}},
         {"a selection, the preference off: the selected items",
          "select items 2:1\npreference edits-without-selection-at-cursor off\n",
-         {"0.000000", "6.000000", "2.000000", "3.000000"}, {"0", "0", "0", "1"}},
+         {"0.000000", "6.000000", "2.000000", "3.000000"},
+         {"0", "0", "0", "1"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

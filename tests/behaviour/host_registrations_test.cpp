@@ -25,14 +25,18 @@ struct HookCall {
 std::vector<HookCall> g_hookCalls;
 std::vector<int> g_commandsHooked;
 
-void recordingMenuHook(const char* menuId, void* menu, int flag) { g_hookCalls.push_back({menuId, menu, flag}); }
+void recordingMenuHook(const char* menuId, void* menu, int flag) {
+    g_hookCalls.push_back({menuId, menu, flag});
+}
 
 bool recordingCommandHook(KbdSectionInfo*, int command, int, int, int, HWND) {
     g_commandsHooked.push_back(command);
     return true;
 }
 
-int alwaysOn(int) { return 1; }
+int alwaysOn(int) {
+    return 1;
+}
 
 class HostRegistrationsTest : public HostTest {
 protected:
@@ -47,7 +51,9 @@ protected:
         return callHost<Tag>(host(), args...);
     }
 
-    void registerCallback(const char* key, void* callback) { EXPECT_EQ(call<fn::plugin_register>(key, callback), 1); }
+    void registerCallback(const char* key, void* callback) {
+        EXPECT_EQ(call<fn::plugin_register>(key, callback), 1);
+    }
 
     const sim::MenuEntry* optionsEntry(const char* label) {
         const sim::Menu* menu = host().showMenu("Main extensions");
@@ -60,13 +66,15 @@ TEST_F(HostRegistrationsTest, AMenuIsBuiltAtStartUpAndWhenRebuiltAndOnlyPrepared
     registerCallback("hookcustommenu", sim::asAddress(&recordingMenuHook));
     const sim::Menu* built = host().showMenu("Main extensions");
     EXPECT_EQ(host().showMenu("Main extensions"), built);
-    EXPECT_EQ(g_hookCalls, (std::vector<HookCall>{{"Main extensions", built, 1}, {"Main extensions", built, 1}}));
+    EXPECT_EQ(g_hookCalls,
+              (std::vector<HookCall>{{"Main extensions", built, 1}, {"Main extensions", built, 1}}));
 
     g_hookCalls.clear();
     host().rebuildMenus();
     const sim::Menu* rebuilt = host().showMenu("Main extensions");
     EXPECT_NE(rebuilt, built);
-    EXPECT_EQ(g_hookCalls, (std::vector<HookCall>{{"Main extensions", rebuilt, 0}, {"Main extensions", rebuilt, 1}}));
+    EXPECT_EQ(g_hookCalls,
+              (std::vector<HookCall>{{"Main extensions", rebuilt, 0}, {"Main extensions", rebuilt, 1}}));
     // The extension's own hook filled the new menu as well.
     ASSERT_EQ(rebuilt->entries.size(), 1u);
     EXPECT_EQ(rebuilt->entries[0].label, "Owlbridge");

@@ -11,6 +11,12 @@ namespace {
 
 class LoginTest : public HostTest {
 protected:
+    // The login name of the effective user, as the extension would read it.
+    static std::string loginSeen() {
+        const passwd* entry = getpwuid(geteuid());
+        return entry && entry->pw_name ? entry->pw_name : "";
+    }
+
     // A user of the system's database other than the effective one, read past the interposed lookup.
     static std::optional<uid_t> anotherUser() {
         std::optional<uid_t> found;
@@ -27,22 +33,17 @@ protected:
 };
 
 TEST_F(LoginTest, HostWithALoginAnswersTheUserDatabaseWithIt) {
-    const passwd* real = getpwuid(geteuid());
-    const std::string realName = real && real->pw_name ? real->pw_name : "";
+    const std::string realName = loginSeen();
     sim::HostOptions opts = options();
     opts.login = "editor";
     start(opts);
-    const passwd* seen = getpwuid(geteuid());
-    ASSERT_NE(seen, nullptr);
-    EXPECT_STREQ(seen->pw_name, "editor");
+    EXPECT_EQ(loginSeen(), "editor");
     stop();
-    const passwd* after = getpwuid(geteuid());
-    EXPECT_EQ(after && after->pw_name ? after->pw_name : "", realName);
+    EXPECT_EQ(loginSeen(), realName);
 }
 
 TEST_F(LoginTest, AnEmptyLoginIsAUserTheDatabaseHasNoEntryFor) {
-    const passwd* real = getpwuid(geteuid());
-    const std::string realName = real && real->pw_name ? real->pw_name : "";
+    const std::string realName = loginSeen();
     sim::HostOptions opts = options();
     opts.login = "";
     start(opts);
@@ -52,8 +53,7 @@ TEST_F(LoginTest, AnEmptyLoginIsAUserTheDatabaseHasNoEntryFor) {
         EXPECT_NE(getpwuid(*other), nullptr);
     }
     stop();
-    const passwd* after = getpwuid(geteuid());
-    EXPECT_EQ(after && after->pw_name ? after->pw_name : "", realName);
+    EXPECT_EQ(loginSeen(), realName);
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ protected:
     // Envelope_Evaluate with every out given, as the host documents it; the value and its slope per sample.
     int evaluate(TrackEnvelope* env, double time, double rate, int requested, double& value, double& slope) {
         double second = 0.0, third = 0.0;
-        return call<ob::host::fn::Envelope_Evaluate>(env, time, rate, requested, &value, &slope, &second, &third);
+        return call<ob::host::fn::Envelope_Evaluate>(env, time, rate, requested, &value, &slope, &second,
+                                                     &third);
     }
 };
 

@@ -34,8 +34,14 @@ protected:
 
     // The message a scenario fails with on a new session of its own; empty when it runs through.
     std::string errorOf(const std::string& text) {
+        startSession(options());
+        return errorOfLines(text);
+    }
+
+    // The same on this test's session as it is.
+    std::string errorOfLines(const std::string& text) {
         try {
-            runText(text);
+            scenario(text);
         } catch (const owl::ScenarioError& error) {
             return error.what();
         }
