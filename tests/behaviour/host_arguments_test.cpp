@@ -13,13 +13,6 @@ namespace fn = ob::host::fn;
 
 class HostArgumentsTest : public ScenarioFixture {
 protected:
-    template <class Tag, class... Args>
-    auto call(Args... args) {
-        return callHost<Tag>(simHost(), args...);
-    }
-
-    std::vector<std::string> takeFailures() { return std::exchange(simHost().failures, {}); }
-
     long undocumented(const std::string& name) {
         auto found = simHost().undocumentedCalls.find(name);
         return found == simHost().undocumentedCalls.end() ? 0 : found->second;

@@ -18,11 +18,6 @@ protected:
         return simHost();
     }
 
-    template <class Tag, class... Args>
-    auto call(Args... args) {
-        return callHost<Tag>(simHost(), args...);
-    }
-
     MediaTrack* track(int index) { return call<ob::host::fn::GetTrack>(static_cast<ReaProject*>(nullptr), index); }
     MediaItem* item(int trackIndex, int index) {
         return call<ob::host::fn::GetTrackMediaItem>(track(trackIndex), index);
