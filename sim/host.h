@@ -36,7 +36,7 @@ struct HostOptions {
     int version = REAPER_PLUGIN_VERSION;
     bool gui = true;                     // the GUI extension is installed
     std::set<std::string> withoutFunctions;  // host functions this host lacks
-    std::optional<std::string> login;        // the login name the extension sees; "" for no user entry
+    std::optional<std::string> login;    // the login name the extension sees; "" for no user entry
     // Each undo point keeps the whole project as text; measurements on huge projects turn that off.
     bool keepUndoSnapshots = true;
 };
