@@ -83,6 +83,14 @@ void config(Session& session, const Args& args) {
     }
 }
 
+// The host's preferences that have no configuration variable the extension could read.
+void preference(Session& session, const Args& args) {
+    expectArgs(args, 2, 2, "preference edits-without-selection-at-cursor on|off");
+    if (args[0] != "edits-without-selection-at-cursor") throw ScenarioError("no preference " + args[0]);
+    if (args[1] != "on" && args[1] != "off") throw ScenarioError("a preference is on or off, not " + args[1]);
+    session.host().preferences.editsWithoutSelectionAtCursor = args[1] == "on";
+}
+
 }  // namespace
 
 void addCoreLines(LineTable& table) {
@@ -93,6 +101,7 @@ void addCoreLines(LineTable& table) {
     table["answer"] = &answer;
     table["extstate"] = &extstate;
     table["config"] = &config;
+    table["preference"] = &preference;
 }
 
 }  // namespace owl
