@@ -1,6 +1,7 @@
 // Items, takes and sources: enumeration in project order, selection, attributes by name, splitting,
 // stretch markers and MIDI extents.
 #include "api/provide.h"
+#include "commands/selection_writes.h"
 #include "host.h"
 #include "host/host_signatures.h"
 #include "project/handle.h"
@@ -11,15 +12,26 @@ namespace sim {
 
 namespace {
 
-Track* trackOf(MediaTrack* handle) { return fromHandle<Track>(handle); }
-Item* itemOf(MediaItem* handle) { return fromHandle<Item>(handle); }
-Take* takeOf(MediaItem_Take* handle) { return fromHandle<Take>(handle); }
-MediaItem* handleOf(Item* item) { return handle<MediaItem>(item); }
-MediaItem_Take* handleOf(Take* take) { return handle<MediaItem_Take>(take); }
+Track* trackOf(MediaTrack* handle) {
+    return fromHandle<Track>(handle);
+}
+Item* itemOf(MediaItem* handle) {
+    return fromHandle<Item>(handle);
+}
+Take* takeOf(MediaItem_Take* handle) {
+    return fromHandle<Take>(handle);
+}
+MediaItem* handleOf(Item* item) {
+    return handle<MediaItem>(item);
+}
+MediaItem_Take* handleOf(Take* take) {
+    return handle<MediaItem_Take>(take);
+}
 
 template <class T>
 T* at(const std::vector<T*>& list, int index) {
-    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)]
+                                                                  : nullptr;
 }
 
 int countMediaItems(ReaProject* proj) {
@@ -48,11 +60,7 @@ void setMediaItemSelected(MediaItem* handle, bool selected) {
 }
 
 void selectAllMediaItems(ReaProject* proj, bool selected) {
-    Project& project = Host::current().project(proj);
-    for (const auto& track : project.tracks) {
-        for (const auto& item : track->items) item->selected = selected;
-    }
-    project.selectionChanged();
+    selectItemsWhere(Host::current().project(proj), [selected](const Item&) { return selected; });
 }
 
 int countTrackMediaItems(MediaTrack* handle) {

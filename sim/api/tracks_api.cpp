@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "api/provide.h"
+#include "commands/selection_writes.h"
 #include "host.h"
 #include "host/host_signatures.h"
 #include "project/handle.h"
@@ -13,14 +14,31 @@ namespace sim {
 
 namespace {
 
-Track* trackOf(MediaTrack* handle) { return fromHandle<Track>(handle); }
-MediaTrack* handleOf(Track* track) { return handle<MediaTrack>(track); }
+Track* trackOf(MediaTrack* handle) {
+    return fromHandle<Track>(handle);
+}
 
-int countTracks(ReaProject* proj) { return static_cast<int>(Host::current().project(proj).tracks.size()); }
+// A text attribute written: only a different text is a change of the project.
+void assignText(Track& track, std::string& field, const char* text) {
+    if (field == text) return;
+    field = text;
+    if (track.project) track.project->changed();
+}
+MediaTrack* handleOf(Track* track) {
+    return handle<MediaTrack>(track);
+}
 
-MediaTrack* getTrack(ReaProject* proj, int index) { return handleOf(Host::current().project(proj).track(index)); }
+int countTracks(ReaProject* proj) {
+    return static_cast<int>(Host::current().project(proj).tracks.size());
+}
 
-MediaTrack* getMasterTrack(ReaProject* proj) { return handleOf(Host::current().project(proj).master.get()); }
+MediaTrack* getTrack(ReaProject* proj, int index) {
+    return handleOf(Host::current().project(proj).track(index));
+}
+
+MediaTrack* getMasterTrack(ReaProject* proj) {
+    return handleOf(Host::current().project(proj).master.get());
+}
 
 int countSelectedTracks(ReaProject* proj) {
     return static_cast<int>(Host::current().project(proj).index().selectedTracks.size());
@@ -28,8 +46,9 @@ int countSelectedTracks(ReaProject* proj) {
 
 MediaTrack* getSelectedTrack(ReaProject* proj, int index) {
     const auto& selected = Host::current().project(proj).index().selectedTracks;
-    return index >= 0 && static_cast<size_t>(index) < selected.size() ? handleOf(selected[static_cast<size_t>(index)])
-                                                                      : nullptr;
+    return index >= 0 && static_cast<size_t>(index) < selected.size()
+               ? handleOf(selected[static_cast<size_t>(index)])
+               : nullptr;
 }
 
 bool isTrackSelected(MediaTrack* handle) {
@@ -42,13 +61,9 @@ void setTrackSelected(MediaTrack* handle, bool selected) {
 }
 
 void setOnlyTrackSelected(MediaTrack* handle) {
-    Track* only = trackOf(handle);
+    const Track* only = trackOf(handle);
     if (!only || !only->project) return;
-    Project& project = *only->project;
-    project.master->selected = false;
-    for (const auto& track : project.tracks) track->selected = false;
-    only->selected = true;
-    project.selectionChanged();
+    selectTracksWhere(*only->project, [only](const Track& track) { return &track == only; });
 }
 
 int getTrackDepth(MediaTrack* handle) {
@@ -69,10 +84,7 @@ void* getSetMediaTrackInfo(MediaTrack* handle, const char* name, void* newValue)
     if (!track || !name) return nullptr;
     const std::string key = name;
     if (key == "P_RAZOREDITS_EXT" || key == "P_RAZOREDITS") {
-        if (newValue) {
-            track->razorEdits = static_cast<const char*>(newValue);
-            if (track->project) track->project->changed();
-        }
+        if (newValue) assignText(*track, track->razorEdits, static_cast<const char*>(newValue));
         if (key == "P_RAZOREDITS") {
             track->textScratch = shortRazorText(track->razorEdits);
             return const_cast<char*>(track->textScratch.c_str());
@@ -82,8 +94,7 @@ void* getSetMediaTrackInfo(MediaTrack* handle, const char* name, void* newValue)
     if (key == "P_NAME") {
         if (newValue) {
             if (track->master) return nullptr;
-            track->name = static_cast<const char*>(newValue);
-            if (track->project) track->project->changed();
+            assignText(*track, track->name, static_cast<const char*>(newValue));
         }
         return track->master ? nullptr : const_cast<char*>(track->name.c_str());
     }
@@ -120,7 +131,9 @@ void* getSetMediaTrackInfo(MediaTrack* handle, const char* name, void* newValue)
     return nullptr;
 }
 
-void copyOut(const std::string& text, char* buffer) { std::memcpy(buffer, text.c_str(), text.size() + 1); }
+void copyOut(const std::string& text, char* buffer) {
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+}
 
 bool getSetMediaTrackInfoString(MediaTrack* handle, const char* name, char* buffer, bool set) {
     Track* track = trackOf(handle);
@@ -142,9 +155,14 @@ bool getSetMediaTrackInfoString(MediaTrack* handle, const char* name, char* buff
     } else if (key.rfind("P_EXT:", 0) == 0 && key.size() > 6) {
         const std::string extKey = key.substr(6);
         if (set) {
-            if (*buffer) track->extData[extKey] = buffer;
-            else track->extData.erase(extKey);
-            if (track->project) track->project->changed();
+            auto found = track->extData.find(extKey);
+            const bool changed = *buffer ? found == track->extData.end() || found->second != buffer
+                                         : found != track->extData.end();
+            if (*buffer)
+                track->extData[extKey] = buffer;
+            else if (found != track->extData.end())
+                track->extData.erase(found);
+            if (changed && track->project) track->project->changed();
             return true;
         }
         auto found = track->extData.find(extKey);
@@ -155,8 +173,7 @@ bool getSetMediaTrackInfoString(MediaTrack* handle, const char* name, char* buff
         return false;
     }
     if (set) {
-        *text = buffer;
-        if (track->project) track->project->changed();
+        assignText(*track, *text, buffer);
     } else {
         copyOut(*text, buffer);
     }
