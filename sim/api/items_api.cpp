@@ -12,26 +12,15 @@ namespace sim {
 
 namespace {
 
-Track* trackOf(MediaTrack* handle) {
-    return fromHandle<Track>(handle);
-}
-Item* itemOf(MediaItem* handle) {
-    return fromHandle<Item>(handle);
-}
-Take* takeOf(MediaItem_Take* handle) {
-    return fromHandle<Take>(handle);
-}
-MediaItem* handleOf(Item* item) {
-    return handle<MediaItem>(item);
-}
-MediaItem_Take* handleOf(Take* take) {
-    return handle<MediaItem_Take>(take);
-}
+Track* trackOf(MediaTrack* handle) { return fromHandle<Track>(handle); }
+Item* itemOf(MediaItem* handle) { return fromHandle<Item>(handle); }
+Take* takeOf(MediaItem_Take* handle) { return fromHandle<Take>(handle); }
+MediaItem* handleOf(Item* item) { return handle<MediaItem>(item); }
+MediaItem_Take* handleOf(Take* take) { return handle<MediaItem_Take>(take); }
 
 template <class T>
 T* at(const std::vector<T*>& list, int index) {
-    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)]
-                                                                  : nullptr;
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : nullptr;
 }
 
 int countMediaItems(ReaProject* proj) {

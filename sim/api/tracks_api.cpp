@@ -14,9 +14,8 @@ namespace sim {
 
 namespace {
 
-Track* trackOf(MediaTrack* handle) {
-    return fromHandle<Track>(handle);
-}
+Track* trackOf(MediaTrack* handle) { return fromHandle<Track>(handle); }
+MediaTrack* handleOf(Track* track) { return handle<MediaTrack>(track); }
 
 // A text attribute written: only a different text is a change of the project.
 void assignText(Track& track, std::string& field, const char* text) {
@@ -24,21 +23,12 @@ void assignText(Track& track, std::string& field, const char* text) {
     field = text;
     if (track.project) track.project->changed();
 }
-MediaTrack* handleOf(Track* track) {
-    return handle<MediaTrack>(track);
-}
 
-int countTracks(ReaProject* proj) {
-    return static_cast<int>(Host::current().project(proj).tracks.size());
-}
+int countTracks(ReaProject* proj) { return static_cast<int>(Host::current().project(proj).tracks.size()); }
 
-MediaTrack* getTrack(ReaProject* proj, int index) {
-    return handleOf(Host::current().project(proj).track(index));
-}
+MediaTrack* getTrack(ReaProject* proj, int index) { return handleOf(Host::current().project(proj).track(index)); }
 
-MediaTrack* getMasterTrack(ReaProject* proj) {
-    return handleOf(Host::current().project(proj).master.get());
-}
+MediaTrack* getMasterTrack(ReaProject* proj) { return handleOf(Host::current().project(proj).master.get()); }
 
 int countSelectedTracks(ReaProject* proj) {
     return static_cast<int>(Host::current().project(proj).index().selectedTracks.size());
@@ -46,9 +36,8 @@ int countSelectedTracks(ReaProject* proj) {
 
 MediaTrack* getSelectedTrack(ReaProject* proj, int index) {
     const auto& selected = Host::current().project(proj).index().selectedTracks;
-    return index >= 0 && static_cast<size_t>(index) < selected.size()
-               ? handleOf(selected[static_cast<size_t>(index)])
-               : nullptr;
+    return index >= 0 && static_cast<size_t>(index) < selected.size() ? handleOf(selected[static_cast<size_t>(index)])
+                                                                      : nullptr;
 }
 
 bool isTrackSelected(MediaTrack* handle) {
@@ -131,9 +120,7 @@ void* getSetMediaTrackInfo(MediaTrack* handle, const char* name, void* newValue)
     return nullptr;
 }
 
-void copyOut(const std::string& text, char* buffer) {
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
-}
+void copyOut(const std::string& text, char* buffer) { std::memcpy(buffer, text.c_str(), text.size() + 1); }
 
 bool getSetMediaTrackInfoString(MediaTrack* handle, const char* name, char* buffer, bool set) {
     Track* track = trackOf(handle);
@@ -158,10 +145,8 @@ bool getSetMediaTrackInfoString(MediaTrack* handle, const char* name, char* buff
             auto found = track->extData.find(extKey);
             const bool changed = *buffer ? found == track->extData.end() || found->second != buffer
                                          : found != track->extData.end();
-            if (*buffer)
-                track->extData[extKey] = buffer;
-            else if (found != track->extData.end())
-                track->extData.erase(found);
+            if (*buffer) track->extData[extKey] = buffer;
+            else if (found != track->extData.end()) track->extData.erase(found);
             if (changed && track->project) track->project->changed();
             return true;
         }
