@@ -35,7 +35,7 @@ void toggleTakeReverse(Host&, Project& project) {
         take->offset = offset;
         take->reverse = !take->reverse;
         for (StretchMarker& marker : take->stretchMarkers) {
-            marker.position = item->length - marker.position;
+            marker.position = item->length * take->playRate - marker.position;
             marker.sourcePosition = mirrored(marker.sourcePosition, sourceLength);
         }
         std::reverse(take->stretchMarkers.begin(), take->stretchMarkers.end());
@@ -83,7 +83,8 @@ void splitAtTimeSelection(Host&, Project& project) {
 }
 
 // 40652 Item properties: Set item rate to 1.0. The item keeps playing the same material, so it
-// grows or shrinks by the old rate, and what is placed in item time moves with the material.
+// grows or shrinks by the old rate, and what is placed in item time moves with the material. Stretch
+// markers, in take time, stay where they are in the material.
 void resetRate(Host&, Project& project) {
     for (Item* item : editableSelectedItems(project)) {
         Take* take = item->active();
@@ -91,7 +92,6 @@ void resetRate(Host&, Project& project) {
         const double factor = take->playRate;
         take->playRate = 1.0;
         item->length *= factor;
-        for (StretchMarker& marker : take->stretchMarkers) marker.position *= factor;
         for (const auto& envelope : take->envelopes) {
             for (EnvelopePoint& point : envelope->points) point.time *= factor;
         }
