@@ -54,6 +54,8 @@ TEST_F(StretchMarkerTimeTest, ASplitPartsTheMarkersAtTheCutInTakeTime) {
     EXPECT_EQ(markers(), "2.000000/2.000000 ");
     EXPECT_EQ(column("stretch-markers 1:2", "position"), Strings{"2.000000"});  // 6 - 4
     EXPECT_EQ(column("stretch-markers 1:2", "index"), Strings{"1"});
+    scenario("select items 1:1 1:2\nhost-action 40548\n");  // Item: Heal splits in items
+    EXPECT_EQ(markers(), "2.000000/2.000000 6.000000/6.000000 ");
 }
 
 TEST_F(StretchMarkerTimeTest, TheMarkerAtTheMouseIsInTakeTimeToo) {
