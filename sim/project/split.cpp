@@ -39,9 +39,19 @@ void keepOnly(std::vector<T>& values, Keep keep) {
 
 // Of a take split at `cut`, the left part keeps the stretch markers before the cut and the right part
 // the others; each keeps the automation items of the take envelopes that reach into it.
+// A cut through a stretch segment leaves a marker at the new edge of each part, at the source position
+// that played there, so that both parts play on as before.
 void splitTake(Take& left, Take& right, double cut) {
+    const bool stretched = insideStretchSegment(left, cut);
+    const double source = sourcePositionAt(left, cut);
     keepOnly(left.stretchMarkers, [cut](const StretchMarker& m) { return m.position < cut; });
     keepOnly(right.stretchMarkers, [cut](const StretchMarker& m) { return m.position >= cut; });
+    if (stretched) {
+        if (left.stretchMarkers.back().position < cut) left.stretchMarkers.push_back({cut, source});
+        if (right.stretchMarkers.front().position > cut) {
+            right.stretchMarkers.insert(right.stretchMarkers.begin(), StretchMarker{cut, source});
+        }
+    }
     for (std::size_t e = 0; e < left.envelopes.size(); ++e) {
         Envelope& leftEnvelope = *left.envelopes[e];
         Envelope& rightEnvelope = *right.envelopes[e];

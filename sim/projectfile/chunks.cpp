@@ -30,6 +30,7 @@ auto readChunk(std::string_view text, std::initializer_list<std::string_view> ta
         const rpp::Document document = rpp::read(text);
         if (std::find(tags.begin(), tags.end(), document.root.tag()) == tags.end()) return nullptr;
         ReadContext context{guidsFor(project), {}};
+        if (project) context.tempo = project->tempo;
         if (project && text.find("POOLEDENVINST") != std::string_view::npos) context.pools = poolsOf(*project);
         return read(document.root, context);
     } catch (const rpp::ParseError&) {
@@ -184,13 +185,23 @@ void forgetLostSelection(Project* project) {
 
 }  // namespace
 
-std::string trackChunk(const Track& track) {
+namespace {
+
+WriteContext contextFor(const Project* project) {
     WriteContext context;
+    if (project) context.tempo = project->tempo;
+    return context;
+}
+
+}  // namespace
+
+std::string trackChunk(const Track& track) {
+    WriteContext context = contextFor(track.project);
     return rpp::writeChunk(writeTrack(track, context));
 }
 
 std::string itemChunk(const Item& item) {
-    WriteContext context;
+    WriteContext context = contextFor(projectOf(&item));
     return rpp::writeChunk(writeItem(item, context));
 }
 

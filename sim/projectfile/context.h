@@ -1,6 +1,7 @@
 // What reading and writing share across the objects of one text: GUIDs for objects that come without
-// one, and the project's pools of automation-item points, which sit at project level in a file while
-// the model keeps the points in each automation item.
+// one, the project's pools of automation-item points, which sit at project level in a file while
+// the model keeps the points in each automation item, and the tempo that turns MIDI's quarter notes
+// into seconds (the project's tempo; a tempo map is not taken into account).
 #pragma once
 
 #include <map>
@@ -18,12 +19,15 @@ using PoolPoints = std::map<int, EnvelopePoints>;
 struct ReadContext {
     GuidSource& guids;
     PoolPoints pools;
+    double tempo = 120.0;
 };
 
 struct WriteContext {
     PoolPoints pools;  // every pool an automation item plays, with its points as they are now
     std::map<const AutomationItem*, int> newPools;  // pools made for automation items that had none
     int nextPool = 1;
+    std::map<int, double> newPoolLengths;  // the length of each pool made here, in its own time
+    double tempo = 120.0;
 };
 
 }  // namespace sim::projectfile

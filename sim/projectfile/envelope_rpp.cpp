@@ -181,6 +181,8 @@ rpp::Node writeEnvelope(const Envelope& envelope, const std::string& tag, WriteC
                 points.push_back(point);
             }
             context.pools.emplace(pool, std::move(points));
+            // The item plays the pool from its start offset to its end.
+            context.newPoolLengths.emplace(pool, playback.startOffset + item.length * playback.rate);
         }
     }
 
@@ -220,7 +222,7 @@ int poolIdOf(const rpp::Node& pool) {
     return tokens.size() > 1 && parseReal(tokens[1], id) ? static_cast<int>(id) : 0;
 }
 
-rpp::Node writePool(const rpp::Node* original, int id, const EnvelopePoints& points) {
+rpp::Node writePool(const rpp::Node* original, int id, const EnvelopePoints& points, double length) {
     if (original) {
         // Unchanged points keep their lines (the host ends them with a blank).
         PoolPoints read;
@@ -243,11 +245,9 @@ rpp::Node writePool(const rpp::Node* original, int id, const EnvelopePoints& poi
             if (!point) kept.push_back(child);
         }
     } else {
-        double end = 0.0;
-        for (const EnvelopePoint& point : points) end = std::max(end, point.time);
         kept.emplace_back("ID " + std::to_string(id));
         kept.emplace_back("NAME " + rpp::quote(std::to_string(id)));
-        kept.emplace_back("SRCLEN " + formatNumber(end, 6));
+        kept.emplace_back("SRCLEN " + formatNumber(length));
         kept.emplace_back("LFO 0 0 0 0 0 0 0");
     }
     if (place == rpp::Node::npos) place = kept.size();

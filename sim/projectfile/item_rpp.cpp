@@ -5,6 +5,7 @@
 #include "projectfile/envelope_rpp.h"
 #include "projectfile/fields.h"
 #include "projectfile/new_objects.h"
+#include "projectfile/source_rpp.h"
 #include "projectfile/tree.h"
 #include "rpp/tokens.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 const std::initializer_list<std::string_view> kItemOrder = {
     "POSITION", "SNAPOFFS", "LENGTH", "LOOP", "ALLTAKES", "COLOR", "BEAT", "FADEIN", "FADEOUT",
-    "MUTE",     "LOCK",     "GROUP",  "FADEFLAG", "SEL", "YPOS", "IGUID", "IID"};
+    "MUTE",     "LOCK",     "GROUP",  "FADEFLAG", "SEL", "YPOS", "IGUID", "IID", "VOLPAN"};
 const std::initializer_list<std::string_view> kTakeOrder = {
     "NAME", "VOLPAN", "TAKEVOLPAN", "SOFFS", "PLAYRATE", "CHANMODE", "GUID", "RECPASS", "TKM", "SM"};
 
@@ -39,10 +40,16 @@ struct Segment {
     std::string separator;  // empty for the first take
 };
 
+bool isVolumeLine(const rpp::Child& child) { return !child.isBlock() && rpp::firstToken(child.line()) == "VOLPAN"; }
+
+// Where the takes start; an item without a take may still have a VOLPAN line, for its own volume.
 std::size_t firstTakeChild(const rpp::Node& block) {
     const auto& children = block.children();
+    std::size_t first = children.size();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        if (startsTake(children[i])) return i;
+        if (!startsTake(children[i])) continue;
+        if (!isVolumeLine(children[i])) return first == children.size() ? i : first;
+        if (first == children.size()) first = i;
     }
     return children.size();
 }
@@ -69,52 +76,6 @@ std::vector<Segment> segments(const rpp::Node& block) {
 bool hasToken(const std::string& line, std::string_view token) {
     const std::vector<std::string> tokens = rpp::tokenize(line);
     return std::find(tokens.begin() + (tokens.empty() ? 0 : 1), tokens.end(), token) != tokens.end();
-}
-
-const rpp::Node* fileHolder(const rpp::Node& source) {
-    if (source.findLine("FILE") != rpp::Node::npos) return &source;
-    for (const rpp::Node* nested : source.blocks("SOURCE")) {
-        if (const rpp::Node* holder = fileHolder(*nested)) return holder;
-    }
-    return nullptr;
-}
-
-rpp::Node* fileHolder(rpp::Node& source) {
-    return const_cast<rpp::Node*>(fileHolder(static_cast<const rpp::Node&>(source)));
-}
-
-void readSource(const rpp::Node& block, std::size_t line, Source& source) {
-    const std::vector<std::string> header = block.headerTokens();
-    source.type = header.size() > 1 ? header[1] : std::string();
-    if (const rpp::Node* holder = fileHolder(block)) {
-        source.file = LineValues(*holder->line("FILE"), line).text(1);
-    }
-    source.origin.node = std::make_shared<rpp::Node>(block);
-}
-
-// The source block: the one read when the source is still of that type, with its FILE line brought
-// up to date, else a new block as the host writes one.
-rpp::Node writeSource(const Source& source) {
-    const rpp::Node* original = source.origin.node.get();
-    if (original && original->headerTokens().size() > 1 && original->headerTokens()[1] == source.type) {
-        rpp::Node block = *original;
-        if (rpp::Node* holder = fileHolder(block)) {
-            LineFields fields(*holder->line("FILE"));
-            fields.setText(1, source.file);
-            holder->replaceLine("FILE", fields.text());
-        } else if (!source.file.empty()) {
-            block.insert(0, rpp::Child("FILE " + rpp::quote(source.file)));
-        }
-        return block;
-    }
-    rpp::Node block("SOURCE " + source.type);
-    if (source.isMidi()) {
-        block.append(rpp::Child("HASDATA 1 960 QN"));
-        block.append(rpp::Child("E 0 b0 7b 00"));
-    } else if (source.type != "CLICK" && source.type != "EMPTY") {
-        block.append(rpp::Child("FILE " + rpp::quote(source.file)));
-    }
-    return block;
 }
 
 void readFade(const LineValues& values, Fade& fade) {
@@ -155,7 +116,7 @@ std::unique_ptr<Take> readTake(const rpp::Node& block, const std::vector<std::si
         own.push_back(child);
         if (child.isBlock()) {
             if (child.block().tag() == "SOURCE") {
-                readSource(child.block(), lines[i], *take->source);
+                readSource(child.block(), context.tempo, *take->source, take->reverse);
             } else if (isTakeEnvelope(child)) {
                 std::unique_ptr<Envelope> envelope = readEnvelope(child.block(), lines[i], context);
                 envelope->name = takeEnvelopeName(envelope->chunkName);
@@ -268,7 +229,14 @@ std::vector<rpp::Child> writeTake(const Take& take, std::size_t index, bool acti
             f.setReal(2, take.volume);
         });
     }
-    editor.edit("SOFFS", kTakeOrder, !empty, [&](LineFields& f) { f.setReal(1, take.offset); });
+    editor.edit("SOFFS", kTakeOrder, !empty, [&](LineFields& f) {
+        const std::string before = f.text();
+        f.setReal(1, take.offset);
+        // MIDI takes also say the offset in quarter notes; the field follows the seconds when they change.
+        if (take.source->isMidi() && (f.text() != before || !take.origin)) {
+            f.setReal(2, take.offset * context.tempo / 60.0);
+        }
+    });
     editor.edit("PLAYRATE", kTakeOrder, !empty, [&](LineFields& f) {
         f.setReal(1, take.playRate);
         f.setWhole(2, take.preservePitch ? 1 : 0);
@@ -286,7 +254,7 @@ std::vector<rpp::Child> writeTake(const Take& take, std::size_t index, bool acti
     }
 
     std::vector<rpp::Child> source;
-    if (!empty) source.emplace_back(writeSource(*take.source));
+    if (!empty) source.emplace_back(writeSource(*take.source, take.reverse, context.tempo));
     std::vector<rpp::Child> envelopes;
     for (const auto& envelope : take.envelopes) envelopes.emplace_back(writeEnvelope(*envelope, envelope->chunkName, context));
 
@@ -353,6 +321,7 @@ std::unique_ptr<Item> readItem(const rpp::Node& block, std::size_t line, ReadCon
         else if (keyword == "IGUID") item->guid = values.text(1);
         else if (keyword == "FADEIN") readFade(values, item->fadeIn);
         else if (keyword == "FADEOUT") readFade(values, item->fadeOut);
+        else if (keyword == "VOLPAN") item->volume = values.real(1, 1.0);  // an item without a take
     }
     if (item->length < 0.0) throw ConversionError(line, "an item with a negative length");
     const std::vector<Segment> takes = segments(block);
@@ -389,6 +358,19 @@ rpp::Node writeItem(const Item& item, WriteContext& context) {
     }
     editor.edit("SEL", kItemOrder, need(item.selected), [&](LineFields& f) { f.setWhole(1, item.selected ? 1 : 0); });
     editor.edit("IGUID", kItemOrder, fresh, [&](LineFields& f) { f.setText(1, item.guid); });
+    // The first take's VOLPAN line holds the item's volume; an item without a take has a line of its own.
+    if (item.takes.empty()) {
+        editor.edit("VOLPAN", kItemOrder, item.volume != 1.0, [&](LineFields& f) {
+            f.setReal(1, item.volume);
+            if (f.size() < 5) {
+                f.setRaw(2, "0");
+                f.setRaw(3, "1");
+                f.setRaw(4, "-1");
+            }
+        });
+    } else {
+        editor.remove("VOLPAN");
+    }
 
     std::vector<rpp::Child> takes;
     for (std::size_t t = 0; t < item.takes.size(); ++t) {

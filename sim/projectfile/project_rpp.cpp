@@ -121,6 +121,9 @@ void readProject(const rpp::Document& document, Project& project) {
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (children[i].isBlock() && children[i].block().tag() == "POOLEDENV") {
             readPool(children[i].block(), lines[i], context.pools);
+        } else if (!children[i].isBlock() && rpp::firstToken(children[i].line()) == "TEMPO") {
+            const double tempo = LineValues(children[i].line(), lines[i]).real(1, 120.0);
+            if (tempo > 0.0) context.tempo = tempo;
         }
     }
     Track& master = *loaded.master;
@@ -177,6 +180,7 @@ rpp::Document writeProject(const Project& project) {
     const bool fromFile = static_cast<bool>(project.origin);
 
     WriteContext context;
+    context.tempo = project.tempo;
     for (const rpp::Node* pool : base.blocks("POOLEDENV")) context.nextPool = std::max(context.nextPool, poolIdOf(*pool) + 1);
     forEachEnvelope(project, [&](const Envelope& envelope) {
         for (const AutomationItem& item : envelope.automationItems) {
@@ -246,7 +250,9 @@ rpp::Document writeProject(const Project& project) {
         if (updated != child.block()) editor.replace(i, rpp::Child(std::move(updated)));
     }
     for (const auto& [id, points] : context.pools) {
-        if (!written.count(id)) newPools.emplace_back(writePool(nullptr, id, points));
+        if (written.count(id)) continue;
+        const auto length = context.newPoolLengths.find(id);
+        newPools.emplace_back(writePool(nullptr, id, points, length == context.newPoolLengths.end() ? 0.0 : length->second));
     }
 
     rpp::Document document;

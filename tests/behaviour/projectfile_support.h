@@ -178,10 +178,13 @@ inline void describeEnvelope(std::ostream& out, const sim::Envelope& e) {
         << " act=" << e.active << "\n";
     describePoints(out, e.points);
     for (const sim::AutomationItem& a : e.automationItems) {
-        out << "   ai " << a.position << " " << a.length << " " << a.selected << "\n";
+        out << "   ai " << a.position << " " << a.length << " " << a.selected << " pool=" << a.pool << "\n";
         describePoints(out, a.points);
     }
 }
+
+// No automatic fade is -1, whatever value at or below 0 says so.
+inline double automatic(const sim::Fade& fade) { return fade.autoLength > 0.0 ? fade.autoLength : -1.0; }
 
 inline void describeTrack(std::ostream& out, const sim::Track& t) {
     out << "track \"" << t.name << "\" " << t.guid << " sel=" << t.selected << " mute=" << t.mute << " solo=" << t.solo
@@ -191,14 +194,21 @@ inline void describeTrack(std::ostream& out, const sim::Track& t) {
     for (const auto& i : t.items) {
         out << " item " << i->guid << " " << i->position << " " << i->length << " snap=" << i->snapOffset
             << " sel=" << i->selected << " mute=" << i->mute << " lock=" << i->lock << " loop=" << i->loopSource
-            << " vol=" << i->volume << " in=" << i->fadeIn.length << "/" << i->fadeIn.autoLength << "/"
+            << " vol=" << i->volume << " in=" << i->fadeIn.length << "/" << automatic(i->fadeIn) << "/"
             << i->fadeIn.shape << "/" << i->fadeIn.direction << " out=" << i->fadeOut.length << "/"
-            << i->fadeOut.autoLength << "/" << i->fadeOut.shape << "/" << i->fadeOut.direction
+            << automatic(i->fadeOut) << "/" << i->fadeOut.shape << "/" << i->fadeOut.direction
             << " active=" << i->activeTake << "\n";
         for (const auto& k : i->takes) {
-            out << "  take \"" << k->name << "\" " << k->guid << " " << k->source->type << " \"" << k->source->file
+            const sim::Source& source = *k->source;
+            out << "  take \"" << k->name << "\" " << k->guid << " " << source.type << " \"" << source.file
                 << "\" offs=" << k->offset << " rate=" << k->playRate << " vol=" << k->volume << " pan=" << k->pan
-                << " pitch=" << k->pitch << " pp=" << k->preservePitch << " chan=" << k->channelMode << "\n";
+                << " pitch=" << k->pitch << " pp=" << k->preservePitch << " chan=" << k->channelMode
+                << " reverse=" << k->reverse << " pool=" << source.pooledEvents << " srcguid=" << source.guid
+                << " events=" << (source.events ? *source.events : "");
+            // A file holds the length of a MIDI or section source, and of a reversed one; the host reads
+            // that of a media file from the file itself.
+            if (k->reverse || source.isMidi() || source.type == "SECTION") out << " srclen=" << source.length;
+            out << "\n";
             for (const sim::StretchMarker& m : k->stretchMarkers) {
                 out << "   sm " << m.position << " " << m.sourcePosition << "\n";
             }
