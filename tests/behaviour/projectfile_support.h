@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -173,12 +174,25 @@ inline void describePoints(std::ostream& out, const sim::EnvelopePoints& points)
     }
 }
 
-inline void describeEnvelope(std::ostream& out, const sim::Envelope& e) {
+// Pools numbered in the order they are met, so that two projects compare by which automation items
+// share a pool, not by its number; an item with no pool yet has one of its own.
+struct PoolNumbers {
+    std::map<int, int> numbers;
+    int next = 1;
+    int of(int pool) {
+        if (pool <= 0) return next++;
+        auto [at, added] = numbers.emplace(pool, next);
+        if (added) ++next;
+        return at->second;
+    }
+};
+
+inline void describeEnvelope(std::ostream& out, const sim::Envelope& e, PoolNumbers& pools) {
     out << "  env " << e.name << " " << e.chunkName << " " << e.guid << " vis=" << e.visible << " lane=" << e.lane
         << " act=" << e.active << "\n";
     describePoints(out, e.points);
     for (const sim::AutomationItem& a : e.automationItems) {
-        out << "   ai " << a.position << " " << a.length << " " << a.selected << " pool=" << a.pool << "\n";
+        out << "   ai " << a.position << " " << a.length << " " << a.selected << " pool=" << pools.of(a.pool) << "\n";
         describePoints(out, a.points);
     }
 }
@@ -186,11 +200,11 @@ inline void describeEnvelope(std::ostream& out, const sim::Envelope& e) {
 // No automatic fade is -1, whatever value at or below 0 says so.
 inline double automatic(const sim::Fade& fade) { return fade.autoLength > 0.0 ? fade.autoLength : -1.0; }
 
-inline void describeTrack(std::ostream& out, const sim::Track& t) {
+inline void describeTrack(std::ostream& out, const sim::Track& t, PoolNumbers& pools) {
     out << "track \"" << t.name << "\" " << t.guid << " sel=" << t.selected << " mute=" << t.mute << " solo=" << t.solo
         << " depth=" << t.folderDepth << " compact=" << t.folderCompact << " height=" << t.heightOverride
         << " nchan=" << t.channels << " auto=" << t.automationMode << " vol=" << t.volume << " pan=" << t.pan << "\n";
-    for (const auto& e : t.envelopes) describeEnvelope(out, *e);
+    for (const auto& e : t.envelopes) describeEnvelope(out, *e, pools);
     for (const auto& i : t.items) {
         out << " item " << i->guid << " " << i->position << " " << i->length << " snap=" << i->snapOffset
             << " sel=" << i->selected << " mute=" << i->mute << " lock=" << i->lock << " loop=" << i->loopSource
@@ -212,7 +226,7 @@ inline void describeTrack(std::ostream& out, const sim::Track& t) {
             for (const sim::StretchMarker& m : k->stretchMarkers) {
                 out << "   sm " << m.position << " " << m.sourcePosition << "\n";
             }
-            for (const auto& e : k->envelopes) describeEnvelope(out, *e);
+            for (const auto& e : k->envelopes) describeEnvelope(out, *e, pools);
         }
     }
 }
@@ -224,9 +238,10 @@ inline std::string describe(const sim::Project& project) {
     out << "cursor=" << project.cursor << " sel=" << project.timeSelection.start << "-" << project.timeSelection.end
         << " loop=" << project.loop.start << "-" << project.loop.end << " tempo=" << project.tempo
         << " offs=" << project.settings.projtimeoffs << " rate=" << project.settings.playrate << "\n";
+    PoolNumbers pools;
     out << "master ";
-    describeTrack(out, *project.master);
-    for (const auto& track : project.tracks) describeTrack(out, *track);
+    describeTrack(out, *project.master, pools);
+    for (const auto& track : project.tracks) describeTrack(out, *track, pools);
     return out.str();
 }
 
