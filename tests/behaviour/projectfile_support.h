@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -231,10 +232,12 @@ inline void describeTrack(std::ostream& out, const sim::Track& t, PoolNumbers& p
     }
 }
 
-// Every value the model holds for a project, one thing per line, numbers in full precision.
-inline std::string describe(const sim::Project& project) {
+// Every value the model holds for a project, one thing per line, numbers in full precision or, given
+// `decimals`, rounded to that many (a file holds 14).
+inline std::string describe(const sim::Project& project, int decimals = -1) {
     std::ostringstream out;
     out.precision(17);
+    if (decimals >= 0) out << std::fixed << std::setprecision(decimals);
     out << "cursor=" << project.cursor << " sel=" << project.timeSelection.start << "-" << project.timeSelection.end
         << " loop=" << project.loop.start << "-" << project.loop.end << " tempo=" << project.tempo
         << " offs=" << project.settings.projtimeoffs << " rate=" << project.settings.playrate << "\n";
