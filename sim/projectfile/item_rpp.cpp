@@ -17,7 +17,7 @@ const std::initializer_list<std::string_view> kItemOrder = {
     "POSITION", "SNAPOFFS", "LENGTH", "LOOP", "ALLTAKES", "COLOR", "BEAT", "FADEIN", "FADEOUT",
     "MUTE",     "LOCK",     "GROUP",  "FADEFLAG", "SEL", "YPOS", "IGUID", "IID", "VOLPAN"};
 const std::initializer_list<std::string_view> kTakeOrder = {
-    "NAME", "VOLPAN", "TAKEVOLPAN", "SOFFS", "PLAYRATE", "CHANMODE", "GUID", "RECPASS", "TKM", "SM"};
+    "NAME", "VOLPAN", "TAKEVOLPAN", "SOFFS", "PLAYRATE", "CHANMODE", "GUID", "RECPASS", "TKM"};
 
 bool startsTake(const rpp::Child& child) {
     if (child.isBlock()) return child.block().tag() == "SOURCE";
@@ -244,17 +244,19 @@ std::vector<rpp::Child> writeTake(const Take& take, std::size_t index, bool acti
     });
     editor.edit("CHANMODE", kTakeOrder, !empty, [&](LineFields& f) { f.setWhole(1, take.channelMode); });
     editor.edit("GUID", kTakeOrder, !empty, [&](LineFields& f) { f.setText(1, take.guid); });
+    std::vector<rpp::Child> source;
+    if (!empty) source.emplace_back(writeSource(*take.source, take.reverse, context.tempo));
+    // A take's stretch markers stay on their line; a new line goes right after the source block.
     if (take.stretchMarkers.empty()) {
         editor.remove("SM");
-    } else {
+    } else if (findLine(editor.children(), "SM") != rpp::Node::npos) {
         const std::string line = stretchMarkerLine(take.stretchMarkers);
         editor.edit("SM", kTakeOrder, true, [&](LineFields& f) {
             if (f.text() != line) f = LineFields(line);
         });
+    } else {
+        source.emplace_back(stretchMarkerLine(take.stretchMarkers));
     }
-
-    std::vector<rpp::Child> source;
-    if (!empty) source.emplace_back(writeSource(*take.source, take.reverse, context.tempo));
     std::vector<rpp::Child> envelopes;
     for (const auto& envelope : take.envelopes) envelopes.emplace_back(writeEnvelope(*envelope, envelope->chunkName, context));
 

@@ -49,6 +49,11 @@ rpp::Node* fileHolder(rpp::Node& source) {
     return const_cast<rpp::Node*>(fileHolder(static_cast<const rpp::Node&>(source)));
 }
 
+// The host writes a file name in double quotes whatever it holds, unless it holds one itself.
+std::string fileToken(const std::string& file) {
+    return file.find('"') == std::string::npos ? '"' + file + '"' : rpp::quote(file);
+}
+
 bool isEvent(std::string_view keyword) { return keyword == "E" || keyword == "e" || keyword == "X" || keyword == "x"; }
 
 // The event lines of a MIDI source (sysex and text events are `<X` blocks) and the ticks they span.
@@ -106,10 +111,10 @@ rpp::Node plainSource(const Source& source, const rpp::Node* original, double te
         rpp::Node block = *original;
         if (rpp::Node* holder = fileHolder(block)) {
             LineFields fields(*holder->line("FILE"));
-            fields.setText(1, source.file);
+            if (LineValues(fields.text(), 0).text(1) != source.file) fields.setRaw(1, fileToken(source.file));
             holder->replaceLine("FILE", fields.text());
         } else if (!source.file.empty()) {
-            block.insert(0, rpp::Child("FILE " + rpp::quote(source.file)));
+            block.insert(0, rpp::Child("FILE " + fileToken(source.file)));
         }
         if (source.isMidi()) {
             setField(block, "POOLEDEVTS", source.pooledEvents);
@@ -119,7 +124,7 @@ rpp::Node plainSource(const Source& source, const rpp::Node* original, double te
     }
     if (source.isMidi()) return newMidiSource(source, tempo);
     rpp::Node block("SOURCE " + source.type);
-    if (source.type != "CLICK" && source.type != "EMPTY") block.append(rpp::Child("FILE " + rpp::quote(source.file)));
+    if (source.type != "CLICK" && source.type != "EMPTY") block.append(rpp::Child("FILE " + fileToken(source.file)));
     return block;
 }
 

@@ -106,7 +106,7 @@ TEST_F(WrittenProjectTest, AReversedTakeIsWrittenAsTheHostsReversedSectionAndRea
     ASSERT_NE(section, std::string::npos) << saved;
     EXPECT_EQ(saved.substr(section, saved.find("\r\n      >\r\n", section) - section),
               "<SOURCE SECTION\r\n        LENGTH 10\r\n        MODE 2\r\n        STARTPOS 0\r\n        OVERLAP 0.01\r\n"
-              "        <SOURCE WAVE\r\n          FILE a.wav\r\n        >");
+              "        <SOURCE WAVE\r\n          FILE \"a.wav\"\r\n        >");
 
     // Reversed again it plays forwards, from its own source block.
     scenario("action OB_REVERSE01\n");
@@ -270,6 +270,8 @@ TEST_F(WrittenProjectTest, ASplitThroughAStretchKeepsAMarkerAtEachNewEdge) {
     EXPECT_EQ(sim::sourcePositionAt(right, 2.0), 4.5);
     const std::string saved = saveAndReload();
     EXPECT_EQ(linesWith(saved, "SM"), (std::vector<std::string>{"SM 0 0 + 1 2", "SM 0 2 + 1 4 + 3 5"}));
+    // As the host writes it, right after the source.
+    EXPECT_NE(saved.find("      >\r\n      SM 0 0 + 1 2\r\n    >\r\n"), std::string::npos) << saved;
 }
 
 }  // namespace
