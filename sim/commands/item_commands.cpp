@@ -27,7 +27,8 @@ void toggleTakeReverse(Host&, Project& project) {
         if (!take || take->source->isMidi()) continue;
         // Without the media file the length is not known: the source is at least as long as the take
         // plays it, and the host would write the reversed take with the source's length.
-        if (!(take->source->length > 0.0)) take->source->length = take->offset + item->length * take->playRate;
+        if (!(take->source->length > 0.0))
+            take->source->length = take->offset + item->length * take->playRate;
         const double sourceLength = take->source->length;
         double offset = mirrored(take->offset + item->length * take->playRate, sourceLength);
         if (item->loopSource && sourceLength > 0) {

@@ -8,7 +8,9 @@ namespace sim {
 namespace {
 constexpr double samePosition = 1e-9;
 
-double unstretched(const Take& take, double position) { return take.offset + position * take.playRate; }
+double unstretched(const Take& take, double position) {
+    return take.offset + position * take.playRate;
+}
 
 }  // namespace
 
@@ -43,8 +45,9 @@ Envelope* findEnvelope(const Take& take, const std::string& name) {
 
 int addStretchMarker(Take& take, double position, const double* sourcePosition) {
     auto& markers = take.stretchMarkers;
-    auto at = std::lower_bound(markers.begin(), markers.end(), position,
-                               [](const StretchMarker& m, double p) { return m.position < p - samePosition; });
+    auto at =
+        std::lower_bound(markers.begin(), markers.end(), position,
+                         [](const StretchMarker& m, double p) { return m.position < p - samePosition; });
     if (at != markers.end() && std::fabs(at->position - position) <= samePosition) return -1;
     const double source = sourcePosition ? *sourcePosition : sourcePositionAt(take, position);
     at = markers.insert(at, StretchMarker{position, source});

@@ -15,8 +15,8 @@ namespace sim {
 struct Item;
 
 struct StretchMarker {
-    double position = 0.0;        // seconds from the item start
-    double sourcePosition = 0.0;  // seconds in the source
+    double position = 0.0;                 // seconds from the item start
+    double sourcePosition = 0.0;           // seconds in the source
     std::vector<std::string> rppFields{};  // the fields of its SM entry as read, kept for those beyond these
 };
 

@@ -12,10 +12,12 @@ namespace sim::projectfile {
 namespace {
 
 constexpr int kPointDecimals = 8;  // as the host prints PT lines
-const std::initializer_list<std::string_view> kOrder = {"EGUID", "ACT", "VIS", "LANEHEIGHT", "ARM",
-                                                            "DEFSHAPE"};
+const std::initializer_list<std::string_view> kOrder = {"EGUID",      "ACT", "VIS",
+                                                        "LANEHEIGHT", "ARM", "DEFSHAPE"};
 
-bool isPoint(const rpp::Child& child) { return !child.isBlock() && rpp::firstToken(child.line()) == "PT"; }
+bool isPoint(const rpp::Child& child) {
+    return !child.isBlock() && rpp::firstToken(child.line()) == "PT";
+}
 bool isInstance(const rpp::Child& child) {
     return !child.isBlock() && rpp::firstToken(child.line()) == "POOLEDENVINST";
 }
@@ -45,7 +47,8 @@ std::string pointLine(const EnvelopePoint& point) {
     fields.setReal(1, point.time, kPointDecimals);
     fields.setReal(2, point.value, kPointDecimals);
     fields.setWhole(3, point.shape);
-    if (point.selected || point.tension != 0.0 || fields.size() > 5) fields.setWhole(5, point.selected ? 1 : 0);
+    if (point.selected || point.tension != 0.0 || fields.size() > 5)
+        fields.setWhole(5, point.selected ? 1 : 0);
     if (point.tension != 0.0 || fields.size() > 7) fields.setReal(7, point.tension, kPointDecimals);
     return fields.text();
 }
@@ -66,7 +69,9 @@ Playback playbackOf(const LineValues& values) {
     return playback;
 }
 
-bool closeEnough(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a)); }
+bool closeEnough(double a, double b) {
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a));
+}
 
 }  // namespace
 
@@ -158,7 +163,8 @@ rpp::Node writeEnvelope(const Envelope& envelope, const std::string& tag, WriteC
         int pool = item.pool;
         if (pool <= 0) {
             auto made = context.newPools.find(&item);
-            if (made == context.newPools.end()) made = context.newPools.emplace(&item, context.nextPool++).first;
+            if (made == context.newPools.end())
+                made = context.newPools.emplace(&item, context.nextPool++).first;
             pool = made->second;
         }
         const bool known = item.origin.lines && !item.origin.lines->empty();
@@ -254,8 +260,8 @@ rpp::Node writePool(const rpp::Node* original, int id, const EnvelopePoints& poi
     std::vector<rpp::Child> lines;
     for (const EnvelopePoint& point : points) {
         lines.emplace_back("PPT " + formatNumber(point.time, kPointDecimals) + " " +
-                           formatNumber(point.value, kPointDecimals) + " " + std::to_string(point.shape) + " " +
-                           formatNumber(point.tension, kPointDecimals) + " ");
+                           formatNumber(point.value, kPointDecimals) + " " + std::to_string(point.shape) +
+                           " " + formatNumber(point.tension, kPointDecimals) + " ");
     }
     block.children() = BlockEditor(std::move(kept), {place}).assemble({std::move(lines)});
     return block;

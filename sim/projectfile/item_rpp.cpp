@@ -14,20 +14,22 @@ namespace sim::projectfile {
 namespace {
 
 const std::initializer_list<std::string_view> kItemOrder = {
-    "POSITION", "SNAPOFFS", "LENGTH", "LOOP", "ALLTAKES", "COLOR", "BEAT", "FADEIN", "FADEOUT",
-    "MUTE",     "LOCK",     "GROUP",  "FADEFLAG", "SEL", "YPOS", "IGUID", "IID", "VOLPAN"};
+    "POSITION", "SNAPOFFS", "LENGTH", "LOOP",     "ALLTAKES", "COLOR", "BEAT",  "FADEIN", "FADEOUT",
+    "MUTE",     "LOCK",     "GROUP",  "FADEFLAG", "SEL",      "YPOS",  "IGUID", "IID",    "VOLPAN"};
 const std::initializer_list<std::string_view> kTakeOrder = {
     "NAME", "VOLPAN", "TAKEVOLPAN", "SOFFS", "PLAYRATE", "CHANMODE", "GUID", "RECPASS", "TKM"};
 
 bool startsTake(const rpp::Child& child) {
     if (child.isBlock()) return child.block().tag() == "SOURCE";
-    static const std::string_view keywords[] = {"NAME",     "VOLPAN", "TAKEVOLPAN", "SOFFS", "PLAYRATE",
+    static const std::string_view keywords[] = {"NAME",     "VOLPAN", "TAKEVOLPAN", "SOFFS",  "PLAYRATE",
                                                 "CHANMODE", "GUID",   "TAKE",       "RECPASS"};
     const std::string_view keyword = rpp::firstToken(child.line());
     return std::find(std::begin(keywords), std::end(keywords), keyword) != std::end(keywords);
 }
 
-bool isTakeLine(const rpp::Child& child) { return !child.isBlock() && rpp::firstToken(child.line()) == "TAKE"; }
+bool isTakeLine(const rpp::Child& child) {
+    return !child.isBlock() && rpp::firstToken(child.line()) == "TAKE";
+}
 
 bool isTakeEnvelope(const rpp::Child& child) {
     return child.isBlock() && !takeEnvelopeName(std::string(child.block().tag())).empty();
@@ -40,7 +42,9 @@ struct Segment {
     std::string separator;  // empty for the first take
 };
 
-bool isVolumeLine(const rpp::Child& child) { return !child.isBlock() && rpp::firstToken(child.line()) == "VOLPAN"; }
+bool isVolumeLine(const rpp::Child& child) {
+    return !child.isBlock() && rpp::firstToken(child.line()) == "VOLPAN";
+}
 
 // Where the takes start; an item without a take may still have a VOLPAN line, for its own volume.
 std::size_t firstTakeChild(const rpp::Node& block) {
@@ -105,8 +109,8 @@ void writeFade(LineFields& fields, const Fade& fade) {
     if (fields.text() != beforeDirection && fields.size() > 7) fields.setReal(7, fade.direction);
 }
 
-std::unique_ptr<Take> readTake(const rpp::Node& block, const std::vector<std::size_t>& lines, const Segment& segment,
-                               ReadContext& context, double* itemVolume) {
+std::unique_ptr<Take> readTake(const rpp::Node& block, const std::vector<std::size_t>& lines,
+                               const Segment& segment, ReadContext& context, double* itemVolume) {
     auto take = std::make_unique<Take>();
     take->source->type.clear();
     const auto& children = block.children();
@@ -140,7 +144,8 @@ std::unique_ptr<Take> readTake(const rpp::Node& block, const std::vector<std::si
             take->offset = values.real(1, 0.0);
         } else if (keyword == "PLAYRATE") {
             take->playRate = values.real(1, 1.0);
-            if (!(take->playRate > 0.0)) throw ConversionError(values.number(), "the play rate must be positive");
+            if (!(take->playRate > 0.0))
+                throw ConversionError(values.number(), "the play rate must be positive");
             take->preservePitch = values.flag(2, true);
             take->pitch = values.real(3, 0.0);
         } else if (keyword == "CHANMODE") {
@@ -177,7 +182,8 @@ std::string stretchMarkerLine(const std::vector<StretchMarker>& markers) {
         std::vector<std::string> fields = markers[m].rppFields;
         fields.resize(std::max<std::size_t>(fields.size(), 2));
         double value = 0.0;
-        if (!(parseReal(fields[0], value) && value == markers[m].position)) fields[0] = formatNumber(markers[m].position);
+        if (!(parseReal(fields[0], value) && value == markers[m].position))
+            fields[0] = formatNumber(markers[m].position);
         if (!(parseReal(fields[1], value) && value == markers[m].sourcePosition)) {
             fields[1] = formatNumber(markers[m].sourcePosition);
         }
@@ -210,10 +216,12 @@ std::vector<rpp::Child> writeTake(const Take& take, std::size_t index, bool acti
     const std::size_t volPan = findLine(editor.children(), "VOLPAN");
     if (first && takeVolPan != rpp::Node::npos) {
         const LineValues was(editor.children()[takeVolPan].line(), 0);
-        editor.replace(takeVolPan, "VOLPAN 1 " + was.text(1, "0") + " " + was.text(2, "1") + " " + was.text(3, "-1"));
+        editor.replace(takeVolPan,
+                       "VOLPAN 1 " + was.text(1, "0") + " " + was.text(2, "1") + " " + was.text(3, "-1"));
     } else if (!first && volPan != rpp::Node::npos) {
         const LineValues was(editor.children()[volPan].line(), 0);
-        editor.replace(volPan, "TAKEVOLPAN " + was.text(2, "0") + " " + was.text(3, "1") + " " + was.text(4, "-1"));
+        editor.replace(volPan,
+                       "TAKEVOLPAN " + was.text(2, "0") + " " + was.text(3, "1") + " " + was.text(4, "-1"));
     }
 
     editor.edit("NAME", kTakeOrder, !empty, [&](LineFields& f) { f.setText(1, take.name); });
@@ -258,11 +266,13 @@ std::vector<rpp::Child> writeTake(const Take& take, std::size_t index, bool acti
         source.emplace_back(stretchMarkerLine(take.stretchMarkers));
     }
     std::vector<rpp::Child> envelopes;
-    for (const auto& envelope : take.envelopes) envelopes.emplace_back(writeEnvelope(*envelope, envelope->chunkName, context));
+    for (const auto& envelope : take.envelopes)
+        envelopes.emplace_back(writeEnvelope(*envelope, envelope->chunkName, context));
 
     std::vector<rpp::Child> out;
     if (!first) out.emplace_back(separatorLine(base.header(), active, empty));
-    for (rpp::Child& child : editor.assemble({std::move(source), std::move(envelopes)})) out.push_back(std::move(child));
+    for (rpp::Child& child : editor.assemble({std::move(source), std::move(envelopes)}))
+        out.push_back(std::move(child));
     return out;
 }
 
@@ -313,17 +323,28 @@ std::unique_ptr<Item> readItem(const rpp::Node& block, std::size_t line, ReadCon
         if (child.isBlock()) continue;
         const LineValues values(child.line(), lines[i]);
         const std::string& keyword = values.keyword();
-        if (keyword == "POSITION") item->position = values.real(1, 0.0);
-        else if (keyword == "SNAPOFFS") item->snapOffset = values.real(1, 0.0);
-        else if (keyword == "LENGTH") item->length = values.real(1, 0.0);
-        else if (keyword == "LOOP") item->loopSource = values.flag(1, false);
-        else if (keyword == "MUTE") item->mute = values.flag(1, false);
-        else if (keyword == "LOCK") item->lock = values.whole(1, 0);
-        else if (keyword == "SEL") item->selected = values.flag(1, false);
-        else if (keyword == "IGUID") item->guid = values.text(1);
-        else if (keyword == "FADEIN") readFade(values, item->fadeIn);
-        else if (keyword == "FADEOUT") readFade(values, item->fadeOut);
-        else if (keyword == "VOLPAN") item->volume = values.real(1, 1.0);  // an item without a take
+        if (keyword == "POSITION")
+            item->position = values.real(1, 0.0);
+        else if (keyword == "SNAPOFFS")
+            item->snapOffset = values.real(1, 0.0);
+        else if (keyword == "LENGTH")
+            item->length = values.real(1, 0.0);
+        else if (keyword == "LOOP")
+            item->loopSource = values.flag(1, false);
+        else if (keyword == "MUTE")
+            item->mute = values.flag(1, false);
+        else if (keyword == "LOCK")
+            item->lock = values.whole(1, 0);
+        else if (keyword == "SEL")
+            item->selected = values.flag(1, false);
+        else if (keyword == "IGUID")
+            item->guid = values.text(1);
+        else if (keyword == "FADEIN")
+            readFade(values, item->fadeIn);
+        else if (keyword == "FADEOUT")
+            readFade(values, item->fadeOut);
+        else if (keyword == "VOLPAN")
+            item->volume = values.real(1, 1.0);  // an item without a take
     }
     if (item->length < 0.0) throw ConversionError(line, "an item with a negative length");
     const std::vector<Segment> takes = segments(block);
@@ -344,21 +365,29 @@ rpp::Node writeItem(const Item& item, WriteContext& context) {
     // A line the file did not have is added only for a value other than the host's default.
     const bool fresh = !item.origin;
     auto need = [&](bool notDefault) { return fresh || notDefault; };
-    auto fadeSet = [](const Fade& fade) { return fade.length != 0.0 || fade.autoLength > 0.0 || fade.shape != 0; };
+    auto fadeSet = [](const Fade& fade) {
+        return fade.length != 0.0 || fade.autoLength > 0.0 || fade.shape != 0;
+    };
     editor.edit("POSITION", kItemOrder, true, [&](LineFields& f) { f.setReal(1, item.position); });
-    editor.edit("SNAPOFFS", kItemOrder, need(item.snapOffset != 0.0), [&](LineFields& f) { f.setReal(1, item.snapOffset); });
+    editor.edit("SNAPOFFS", kItemOrder, need(item.snapOffset != 0.0),
+                [&](LineFields& f) { f.setReal(1, item.snapOffset); });
     editor.edit("LENGTH", kItemOrder, true, [&](LineFields& f) { f.setReal(1, item.length); });
-    editor.edit("LOOP", kItemOrder, need(item.loopSource), [&](LineFields& f) { f.setWhole(1, item.loopSource ? 1 : 0); });
-    editor.edit("FADEIN", kItemOrder, need(fadeSet(item.fadeIn)), [&](LineFields& f) { writeFade(f, item.fadeIn); });
-    editor.edit("FADEOUT", kItemOrder, need(fadeSet(item.fadeOut)), [&](LineFields& f) { writeFade(f, item.fadeOut); });
-    editor.edit("MUTE", kItemOrder, need(item.mute), [&](LineFields& f) { f.setWhole(1, item.mute ? 1 : 0); });
+    editor.edit("LOOP", kItemOrder, need(item.loopSource),
+                [&](LineFields& f) { f.setWhole(1, item.loopSource ? 1 : 0); });
+    editor.edit("FADEIN", kItemOrder, need(fadeSet(item.fadeIn)),
+                [&](LineFields& f) { writeFade(f, item.fadeIn); });
+    editor.edit("FADEOUT", kItemOrder, need(fadeSet(item.fadeOut)),
+                [&](LineFields& f) { writeFade(f, item.fadeOut); });
+    editor.edit("MUTE", kItemOrder, need(item.mute),
+                [&](LineFields& f) { f.setWhole(1, item.mute ? 1 : 0); });
     // LOCK is written only for a locked item.
     if (item.lock != 0) {
         editor.edit("LOCK", kItemOrder, true, [&](LineFields& f) { f.setWhole(1, item.lock); });
     } else {
         editor.remove("LOCK");
     }
-    editor.edit("SEL", kItemOrder, need(item.selected), [&](LineFields& f) { f.setWhole(1, item.selected ? 1 : 0); });
+    editor.edit("SEL", kItemOrder, need(item.selected),
+                [&](LineFields& f) { f.setWhole(1, item.selected ? 1 : 0); });
     editor.edit("IGUID", kItemOrder, fresh, [&](LineFields& f) { f.setText(1, item.guid); });
     // The first take's VOLPAN line holds the item's volume; an item without a take has a line of its own.
     if (item.takes.empty()) {

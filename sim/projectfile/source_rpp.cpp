@@ -26,11 +26,14 @@ double realOf(const rpp::Node& block, std::string_view keyword, double fallback,
     return tokens.size() > field && parseReal(tokens[field], value) ? value : fallback;
 }
 
-int modeOf(const rpp::Node& section) { return static_cast<int>(realOf(section, "MODE", 0.0)); }
+int modeOf(const rpp::Node& section) {
+    return static_cast<int>(realOf(section, "MODE", 0.0));
+}
 
 // The source inside a section source that plays a whole source backwards, or null.
 const rpp::Node* reversedWhole(const rpp::Node& block) {
-    if (typeOf(block) != "SECTION" || (modeOf(block) & kReverseMode) == 0 || realOf(block, "STARTPOS", 0.0) != 0.0) {
+    if (typeOf(block) != "SECTION" || (modeOf(block) & kReverseMode) == 0 ||
+        realOf(block, "STARTPOS", 0.0) != 0.0) {
         return nullptr;
     }
     const std::vector<const rpp::Node*> nested = block.blocks("SOURCE");
@@ -54,7 +57,9 @@ std::string fileToken(const std::string& file) {
     return file.find('"') == std::string::npos ? '"' + file + '"' : rpp::quote(file);
 }
 
-bool isEvent(std::string_view keyword) { return keyword == "E" || keyword == "e" || keyword == "X" || keyword == "x"; }
+bool isEvent(std::string_view keyword) {
+    return keyword == "E" || keyword == "e" || keyword == "X" || keyword == "x";
+}
 
 // The event lines of a MIDI source (sysex and text events are `<X` blocks) and the ticks they span.
 void readEvents(const rpp::Node& block, double tempo, Source& source) {
@@ -71,7 +76,8 @@ void readEvents(const rpp::Node& block, double tempo, Source& source) {
         double delta = 0.0;
         if (tokens.size() > 1 && parseReal(tokens[1], delta)) ticks += delta;
         beforeLast = events.size();
-        endsSource = !child.isBlock() && tokens.size() == 5 && tokens[2] == "b0" && tokens[3] == "7b" && tokens[4] == "00";
+        endsSource = !child.isBlock() && tokens.size() == 5 && tokens[2] == "b0" && tokens[3] == "7b" &&
+                     tokens[4] == "00";
         events += text;
         events += '\n';
         if (child.isBlock()) {
@@ -81,7 +87,8 @@ void readEvents(const rpp::Node& block, double tempo, Source& source) {
     if (endsSource) events.resize(beforeLast);
     source.events = std::make_shared<const std::string>(std::move(events));
     source.length = ticks / ticksPerQuarter * 60.0 / tempo;
-    if (const std::string* pool = block.line("POOLEDEVTS")) source.pooledEvents = LineValues(*pool, 0).text(1);
+    if (const std::string* pool = block.line("POOLEDEVTS"))
+        source.pooledEvents = LineValues(*pool, 0).text(1);
     if (const std::string* guid = block.line("GUID")) source.guid = LineValues(*guid, 0).text(1);
 }
 
@@ -124,7 +131,8 @@ rpp::Node plainSource(const Source& source, const rpp::Node* original, double te
     }
     if (source.isMidi()) return newMidiSource(source, tempo);
     rpp::Node block("SOURCE " + source.type);
-    if (source.type != "CLICK" && source.type != "EMPTY") block.append(rpp::Child("FILE " + fileToken(source.file)));
+    if (source.type != "CLICK" && source.type != "EMPTY")
+        block.append(rpp::Child("FILE " + fileToken(source.file)));
     return block;
 }
 
@@ -152,7 +160,8 @@ void readSource(const rpp::Node& block, double tempo, Source& source, bool& reve
         if (const rpp::Node* inner = reversedWhole(block)) played = inner;
     }
     source.type = typeOf(*played);
-    if (const rpp::Node* holder = fileHolder(*played)) source.file = LineValues(*holder->line("FILE"), 0).text(1);
+    if (const rpp::Node* holder = fileHolder(*played))
+        source.file = LineValues(*holder->line("FILE"), 0).text(1);
     if (source.isMidi()) readEvents(*played, tempo, source);
 }
 

@@ -19,10 +19,10 @@ namespace fs = std::filesystem;
 const fs::path kSamples = fs::path(OB_SHARED_DIR) / "rpp-samples";
 
 const char* const kItemCommands[] = {
-    "OB_REVERSE01",      "OB_REVERSE",    "OB_MUTE",        "OB_ITEMLOCK",       "OB_ITEMLOOP",
-    "OB_NUDGEVOLUP",     "OB_STEREO_SWAP", "OB_CYCLECHANNELS", "OB_CYCLECHANNELS2", "OB_FADEIN",
-    "OB_FADEOUT",        "OB_TRIMLEFT",   "OB_TRIMRIGHT",   "OB_ADDSYNCPOINT",   "OB_SPLIT",
-    "OB_ADDSTRETCHMARKER", "OB_PASTE",    "OB_ITEMRESET",   "OB_HEALALLITEMS",   "OB_REMOVEEMPTY",
+    "OB_REVERSE01",        "OB_REVERSE",     "OB_MUTE",          "OB_ITEMLOCK",       "OB_ITEMLOOP",
+    "OB_NUDGEVOLUP",       "OB_STEREO_SWAP", "OB_CYCLECHANNELS", "OB_CYCLECHANNELS2", "OB_FADEIN",
+    "OB_FADEOUT",          "OB_TRIMLEFT",    "OB_TRIMRIGHT",     "OB_ADDSYNCPOINT",   "OB_SPLIT",
+    "OB_ADDSTRETCHMARKER", "OB_PASTE",       "OB_ITEMRESET",     "OB_HEALALLITEMS",   "OB_REMOVEEMPTY",
     "OB_SMARTFADE"};
 
 // The description with each GUID that this host made up for an object whose file holds none (a master
@@ -31,7 +31,8 @@ const char* const kItemCommands[] = {
 std::string withMadeUpGuids(std::string description, const std::string& saved) {
     static const std::string series = "{0B1D6E00-";
     static const std::size_t length = std::string("{00000000-0000-0000-0000-000000000000}").size();
-    for (std::size_t at = description.find(series); at != std::string::npos; at = description.find(series, at + 1)) {
+    for (std::size_t at = description.find(series); at != std::string::npos;
+         at = description.find(series, at + 1)) {
         const std::string guid = description.substr(at, length);
         if (saved.find(guid) == std::string::npos) description.replace(at, length, "{made}");
     }
@@ -43,7 +44,8 @@ std::vector<std::string> sampleNames() {
     std::vector<std::string> names;
     if (!fs::is_directory(kSamples)) return names;
     for (const auto& entry : fs::recursive_directory_iterator(kSamples)) {
-        if (entry.path().extension() == ".rpp") names.push_back(fs::relative(entry.path(), kSamples).generic_string());
+        if (entry.path().extension() == ".rpp")
+            names.push_back(fs::relative(entry.path(), kSamples).generic_string());
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -68,7 +70,9 @@ protected:
     }
 };
 
-TEST(CommandReloadSamples, EverySampleIsTried) { EXPECT_GE(sampleNames().size(), 10u) << "no samples at " << kSamples; }
+TEST(CommandReloadSamples, EverySampleIsTried) {
+    EXPECT_GE(sampleNames().size(), 10u) << "no samples at " << kSamples;
+}
 
 TEST_P(CommandReloadTest, EveryItemCommandSavesWhatReadsBackTheSame) {
     const std::string text = fileText(kSamples / GetParam());
@@ -83,7 +87,8 @@ TEST_P(CommandReloadTest, EveryItemCommandSavesWhatReadsBackTheSame) {
         sim::Project reloaded;
         sim::projectfile::loadProjectText(reloaded, saved);
         // Times the commands computed are written with the file's 14 decimals.
-        EXPECT_EQ(withMadeUpGuids(describe(reloaded, 11), saved), withMadeUpGuids(describe(project, 11), saved));
+        EXPECT_EQ(withMadeUpGuids(describe(reloaded, 11), saved),
+                  withMadeUpGuids(describe(project, 11), saved));
         // What was read back is written as it was read.
         EXPECT_TRUE(sim::projectfile::projectText(reloaded) == saved);
     }

@@ -171,7 +171,8 @@ inline std::string fileText(const std::filesystem::path& file) {
 
 inline void describePoints(std::ostream& out, const sim::EnvelopePoints& points) {
     for (const sim::EnvelopePoint& p : points) {
-        out << "    pt " << p.time << " " << p.value << " " << p.shape << " " << p.tension << " " << p.selected << "\n";
+        out << "    pt " << p.time << " " << p.value << " " << p.shape << " " << p.tension << " "
+            << p.selected << "\n";
     }
 }
 
@@ -189,37 +190,41 @@ struct PoolNumbers {
 };
 
 inline void describeEnvelope(std::ostream& out, const sim::Envelope& e, PoolNumbers& pools) {
-    out << "  env " << e.name << " " << e.chunkName << " " << e.guid << " vis=" << e.visible << " lane=" << e.lane
-        << " act=" << e.active << "\n";
+    out << "  env " << e.name << " " << e.chunkName << " " << e.guid << " vis=" << e.visible
+        << " lane=" << e.lane << " act=" << e.active << "\n";
     describePoints(out, e.points);
     for (const sim::AutomationItem& a : e.automationItems) {
-        out << "   ai " << a.position << " " << a.length << " " << a.selected << " pool=" << pools.of(a.pool) << "\n";
+        out << "   ai " << a.position << " " << a.length << " " << a.selected << " pool=" << pools.of(a.pool)
+            << "\n";
         describePoints(out, a.points);
     }
 }
 
 // No automatic fade is -1, whatever value at or below 0 says so.
-inline double automatic(const sim::Fade& fade) { return fade.autoLength > 0.0 ? fade.autoLength : -1.0; }
+inline double automatic(const sim::Fade& fade) {
+    return fade.autoLength > 0.0 ? fade.autoLength : -1.0;
+}
 
 inline void describeTrack(std::ostream& out, const sim::Track& t, PoolNumbers& pools) {
-    out << "track \"" << t.name << "\" " << t.guid << " sel=" << t.selected << " mute=" << t.mute << " solo=" << t.solo
-        << " depth=" << t.folderDepth << " compact=" << t.folderCompact << " height=" << t.heightOverride
-        << " nchan=" << t.channels << " auto=" << t.automationMode << " vol=" << t.volume << " pan=" << t.pan << "\n";
+    out << "track \"" << t.name << "\" " << t.guid << " sel=" << t.selected << " mute=" << t.mute
+        << " solo=" << t.solo << " depth=" << t.folderDepth << " compact=" << t.folderCompact
+        << " height=" << t.heightOverride << " nchan=" << t.channels << " auto=" << t.automationMode
+        << " vol=" << t.volume << " pan=" << t.pan << "\n";
     for (const auto& e : t.envelopes) describeEnvelope(out, *e, pools);
     for (const auto& i : t.items) {
         out << " item " << i->guid << " " << i->position << " " << i->length << " snap=" << i->snapOffset
-            << " sel=" << i->selected << " mute=" << i->mute << " lock=" << i->lock << " loop=" << i->loopSource
-            << " vol=" << i->volume << " in=" << i->fadeIn.length << "/" << automatic(i->fadeIn) << "/"
-            << i->fadeIn.shape << "/" << i->fadeIn.direction << " out=" << i->fadeOut.length << "/"
-            << automatic(i->fadeOut) << "/" << i->fadeOut.shape << "/" << i->fadeOut.direction
-            << " active=" << i->activeTake << "\n";
+            << " sel=" << i->selected << " mute=" << i->mute << " lock=" << i->lock
+            << " loop=" << i->loopSource << " vol=" << i->volume << " in=" << i->fadeIn.length << "/"
+            << automatic(i->fadeIn) << "/" << i->fadeIn.shape << "/" << i->fadeIn.direction
+            << " out=" << i->fadeOut.length << "/" << automatic(i->fadeOut) << "/" << i->fadeOut.shape << "/"
+            << i->fadeOut.direction << " active=" << i->activeTake << "\n";
         for (const auto& k : i->takes) {
             const sim::Source& source = *k->source;
             out << "  take \"" << k->name << "\" " << k->guid << " " << source.type << " \"" << source.file
-                << "\" offs=" << k->offset << " rate=" << k->playRate << " vol=" << k->volume << " pan=" << k->pan
-                << " pitch=" << k->pitch << " pp=" << k->preservePitch << " chan=" << k->channelMode
-                << " reverse=" << k->reverse << " pool=" << source.pooledEvents << " srcguid=" << source.guid
-                << " events=" << (source.events ? *source.events : "");
+                << "\" offs=" << k->offset << " rate=" << k->playRate << " vol=" << k->volume
+                << " pan=" << k->pan << " pitch=" << k->pitch << " pp=" << k->preservePitch
+                << " chan=" << k->channelMode << " reverse=" << k->reverse << " pool=" << source.pooledEvents
+                << " srcguid=" << source.guid << " events=" << (source.events ? *source.events : "");
             // A file holds the length of a MIDI or section source, and of a reversed one; the host reads
             // that of a media file from the file itself.
             if (k->reverse || source.isMidi() || source.type == "SECTION") out << " srclen=" << source.length;
@@ -238,9 +243,10 @@ inline std::string describe(const sim::Project& project, int decimals = -1) {
     std::ostringstream out;
     out.precision(17);
     if (decimals >= 0) out << std::fixed << std::setprecision(decimals);
-    out << "cursor=" << project.cursor << " sel=" << project.timeSelection.start << "-" << project.timeSelection.end
-        << " loop=" << project.loop.start << "-" << project.loop.end << " tempo=" << project.tempo
-        << " offs=" << project.settings.projtimeoffs << " rate=" << project.settings.playrate << "\n";
+    out << "cursor=" << project.cursor << " sel=" << project.timeSelection.start << "-"
+        << project.timeSelection.end << " loop=" << project.loop.start << "-" << project.loop.end
+        << " tempo=" << project.tempo << " offs=" << project.settings.projtimeoffs
+        << " rate=" << project.settings.playrate << "\n";
     PoolNumbers pools;
     out << "master ";
     describeTrack(out, *project.master, pools);

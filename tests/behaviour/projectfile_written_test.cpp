@@ -73,7 +73,9 @@ std::vector<std::string> linesWith(const std::string& text, const std::string& k
     return found;
 }
 
-std::set<std::string> distinct(const std::vector<std::string>& lines) { return {lines.begin(), lines.end()}; }
+std::set<std::string> distinct(const std::vector<std::string>& lines) {
+    return {lines.begin(), lines.end()};
+}
 
 class WrittenProjectTest : public ScenarioFixture {
 protected:
@@ -105,7 +107,8 @@ TEST_F(WrittenProjectTest, AReversedTakeIsWrittenAsTheHostsReversedSectionAndRea
     const size_t section = saved.find("<SOURCE SECTION\r\n");
     ASSERT_NE(section, std::string::npos) << saved;
     EXPECT_EQ(saved.substr(section, saved.find("\r\n      >\r\n", section) - section),
-              "<SOURCE SECTION\r\n        LENGTH 10\r\n        MODE 2\r\n        STARTPOS 0\r\n        OVERLAP 0.01\r\n"
+              "<SOURCE SECTION\r\n        LENGTH 10\r\n        MODE 2\r\n        STARTPOS 0\r\n        "
+              "OVERLAP 0.01\r\n"
               "        <SOURCE WAVE\r\n          FILE \"a.wav\"\r\n        >");
 
     // Reversed again it plays forwards, from its own source block.
@@ -182,13 +185,14 @@ TEST_F(WrittenProjectTest, TheHostsReversedTakesReadAsReversedAndWriteBackAsThey
 
 TEST_F(WrittenProjectTest, SplitAndPastedMidiGetPoolsOfTheirOwnAndKeepTheirEvents) {
     load(kTwoMidiItems);
-    scenario("select items 1:1\ncursor 0.5\naction OB_SPLIT\nselect items 1:1\ncopy\ncursor 6\nselect tracks 1\n"
-             "action OB_PASTE\n");
+    scenario(
+        "select items 1:1\ncursor 0.5\naction OB_SPLIT\nselect items 1:1\ncopy\ncursor 6\nselect tracks 1\n"
+        "action OB_PASTE\n");
     ASSERT_EQ(project().tracks[0]->items.size(), 4u);
     const std::string saved = saveAndReload();
     EXPECT_EQ(distinct(linesWith(saved, "POOLEDEVTS")).size(), 4u);
     EXPECT_EQ(distinct(linesWith(saved, "GUID")).size(), 8u);  // four takes, four sources
-    EXPECT_EQ(linesWith(saved, "E").size(), 12u);            // each piece holds its source's events
+    EXPECT_EQ(linesWith(saved, "E").size(), 12u);              // each piece holds its source's events
 }
 
 TEST_F(WrittenProjectTest, AMidiOffsetIsWrittenInQuarterNotesAtTheTempoToo) {
@@ -196,7 +200,8 @@ TEST_F(WrittenProjectTest, AMidiOffsetIsWrittenInQuarterNotesAtTheTempoToo) {
     scenario("select items 1:1\ncursor 0.5\naction OB_SPLIT\n");
     const std::string saved = saveAndReload();
     // 0.5 s at 90 bpm is 0.75 quarter notes; the untouched lines stay as they were.
-    EXPECT_EQ(linesWith(saved, "SOFFS"), (std::vector<std::string>{"SOFFS 0 0", "SOFFS 0.5 0.75", "SOFFS 2 3"}));
+    EXPECT_EQ(linesWith(saved, "SOFFS"),
+              (std::vector<std::string>{"SOFFS 0 0", "SOFFS 0.5 0.75", "SOFFS 2 3"}));
 }
 
 TEST_F(WrittenProjectTest, ANewMidiSourceEndsWhereTheModelSaysItDoes) {
@@ -208,8 +213,9 @@ TEST_F(WrittenProjectTest, ANewMidiSourceEndsWhereTheModelSaysItDoes) {
 }
 
 TEST_F(WrittenProjectTest, ANewAutomationItemsPoolIsAsLongAsTheItem) {
-    scenario("track\nautomation-item 1 Volume 1 3\npoint 1 Volume 1.5 0.5 item=1\n"
-             "automation-item 1 Volume 5 2\n");
+    scenario(
+        "track\nautomation-item 1 Volume 1 3\npoint 1 Volume 1.5 0.5 item=1\n"
+        "automation-item 1 Volume 5 2\n");
     const std::string saved = sim::projectfile::projectText(project());
     EXPECT_EQ(linesWith(saved, "SRCLEN"), (std::vector<std::string>{"SRCLEN 3", "SRCLEN 2"}));
     sim::Project reloaded;
