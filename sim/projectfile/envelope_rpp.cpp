@@ -69,6 +69,11 @@ Playback playbackOf(const LineValues& values) {
     return playback;
 }
 
+// Pools count their time in quarter notes, at the project's tempo.
+double secondsPerQuarter(double tempo) {
+    return tempo > 0.0 ? 60.0 / tempo : 0.5;
+}
+
 bool closeEnough(double a, double b) {
     return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a));
 }
@@ -200,7 +205,7 @@ rpp::Node writeEnvelope(const Envelope& envelope, const std::string& tag, WriteC
     return block;
 }
 
-void readPool(const rpp::Node& block, std::size_t line, PoolPoints& pools) {
+void readPool(const rpp::Node& block, std::size_t line, double tempo, PoolPoints& pools) {
     const std::vector<std::size_t> lines = childLines(block, line);
     int id = 0;
     EnvelopePoints points;
@@ -212,7 +217,7 @@ void readPool(const rpp::Node& block, std::size_t line, PoolPoints& pools) {
             id = values.whole(1, 0);
         } else if (values.keyword() == "PPT") {
             EnvelopePoint point;
-            point.time = values.real(1, 0.0);
+            point.time = values.real(1, 0.0) * secondsPerQuarter(tempo);
             point.value = values.real(2, 0.0);
             point.shape = values.whole(3, 0);
             point.tension = values.real(4, 0.0);
@@ -228,11 +233,13 @@ int poolIdOf(const rpp::Node& pool) {
     return tokens.size() > 1 && parseReal(tokens[1], id) ? static_cast<int>(id) : 0;
 }
 
-rpp::Node writePool(const rpp::Node* original, int id, const EnvelopePoints& points, double length) {
+rpp::Node writePool(const rpp::Node* original, int id, const EnvelopePoints& points, double tempo,
+                    double length) {
+    const double quarters = 1.0 / secondsPerQuarter(tempo);
     if (original) {
         // Unchanged points keep their lines (the host ends them with a blank).
         PoolPoints read;
-        readPool(*original, 0, read);
+        readPool(*original, 0, tempo, read);
         const EnvelopePoints& was = read[id];
         bool same = was.size() == points.size();
         for (std::size_t i = 0; same && i < points.size(); ++i) {
@@ -253,13 +260,13 @@ rpp::Node writePool(const rpp::Node* original, int id, const EnvelopePoints& poi
     } else {
         kept.emplace_back("ID " + std::to_string(id));
         kept.emplace_back("NAME " + rpp::quote(std::to_string(id)));
-        kept.emplace_back("SRCLEN " + formatNumber(length));
+        kept.emplace_back("SRCLEN " + formatNumber(length * quarters));
         kept.emplace_back("LFO 0 0 0 0 0 0 0");
     }
     if (place == rpp::Node::npos) place = kept.size();
     std::vector<rpp::Child> lines;
     for (const EnvelopePoint& point : points) {
-        lines.emplace_back("PPT " + formatNumber(point.time, kPointDecimals) + " " +
+        lines.emplace_back("PPT " + formatNumber(point.time * quarters, kPointDecimals) + " " +
                            formatNumber(point.value, kPointDecimals) + " " + std::to_string(point.shape) +
                            " " + formatNumber(point.tension, kPointDecimals) + " ");
     }

@@ -123,12 +123,14 @@ void readProject(const rpp::Document& document, Project& project) {
     ReadContext context{project.guids, {}};
     const std::vector<std::size_t> lines = childLines(root, 1);
     const auto& children = root.children();
+    const std::size_t tempoLine = findLine(children, "TEMPO");
+    if (tempoLine != rpp::Node::npos) {
+        const double tempo = LineValues(children[tempoLine].line(), lines[tempoLine]).real(1, 120.0);
+        if (tempo > 0.0) context.tempo = tempo;
+    }
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (children[i].isBlock() && children[i].block().tag() == "POOLEDENV") {
-            readPool(children[i].block(), lines[i], context.pools);
-        } else if (!children[i].isBlock() && rpp::firstToken(children[i].line()) == "TEMPO") {
-            const double tempo = LineValues(children[i].line(), lines[i]).real(1, 120.0);
-            if (tempo > 0.0) context.tempo = tempo;
+            readPool(children[i].block(), lines[i], context.tempo, context.pools);
         }
     }
     Track& master = *loaded.master;
@@ -274,14 +276,14 @@ rpp::Document writeProject(const Project& project) {
         auto pool = context.pools.find(id);
         if (pool == context.pools.end()) continue;
         written[id] = true;
-        rpp::Node updated = writePool(&child.block(), id, pool->second);
+        rpp::Node updated = writePool(&child.block(), id, pool->second, context.tempo);
         if (updated != child.block()) editor.replace(i, rpp::Child(std::move(updated)));
     }
     for (const auto& [id, points] : context.pools) {
         if (written.count(id)) continue;
         const auto length = context.newPoolLengths.find(id);
-        newPools.emplace_back(
-            writePool(nullptr, id, points, length == context.newPoolLengths.end() ? 0.0 : length->second));
+        newPools.emplace_back(writePool(nullptr, id, points, context.tempo,
+                                        length == context.newPoolLengths.end() ? 0.0 : length->second));
     }
 
     rpp::Document document;

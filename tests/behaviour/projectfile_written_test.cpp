@@ -217,7 +217,9 @@ TEST_F(WrittenProjectTest, ANewAutomationItemsPoolIsAsLongAsTheItem) {
         "track\nautomation-item 1 Volume 1 3\npoint 1 Volume 1.5 0.5 item=1\n"
         "automation-item 1 Volume 5 2\n");
     const std::string saved = sim::projectfile::projectText(project());
-    EXPECT_EQ(linesWith(saved, "SRCLEN"), (std::vector<std::string>{"SRCLEN 3", "SRCLEN 2"}));
+    // A pool counts quarter notes: 3 s and 2 s at 120 bpm, its point half a second in.
+    EXPECT_EQ(linesWith(saved, "SRCLEN"), (std::vector<std::string>{"SRCLEN 6", "SRCLEN 4"}));
+    EXPECT_EQ(linesWith(saved, "PPT"), std::vector<std::string>{"PPT 1 0.5 0 0 "});
     sim::Project reloaded;
     sim::projectfile::loadProjectText(reloaded, saved);
     const sim::Envelope& envelope = *reloaded.tracks[0]->envelopes[0];
