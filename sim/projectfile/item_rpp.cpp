@@ -109,6 +109,32 @@ void writeFade(LineFields& fields, const Fade& fade) {
     if (fields.text() != beforeDirection && fields.size() > 7) fields.setReal(7, fade.direction);
 }
 
+bool sameFade(const Fade& a, const Fade& b) {
+    return a.length == b.length &&
+           (a.autoLength > 0.0 ? a.autoLength : -1.0) == (b.autoLength > 0.0 ? b.autoLength : -1.0) &&
+           a.shape == b.shape && a.direction == b.direction;
+}
+
+// When the fades changed places (a reverse swaps them), each line goes with its fade: the fields the
+// model does not hold (a shape of 5.1, the fields of newer versions) are the fade's own.
+void followSwappedFades(BlockEditor& editor, const Item& item) {
+    const std::size_t in = findLine(editor.children(), "FADEIN");
+    const std::size_t out = findLine(editor.children(), "FADEOUT");
+    if (in == rpp::Node::npos || out == rpp::Node::npos) return;
+    const std::string inLine = editor.children()[in].line();
+    const std::string outLine = editor.children()[out].line();
+    Fade wasIn, wasOut;
+    readFade(LineValues(inLine, 0), wasIn);
+    readFade(LineValues(outLine, 0), wasOut);
+    if (sameFade(wasIn, wasOut) || !sameFade(item.fadeIn, wasOut) || !sameFade(item.fadeOut, wasIn)) return;
+    LineFields movedIn(outLine);
+    movedIn.setRaw(0, "FADEIN");
+    LineFields movedOut(inLine);
+    movedOut.setRaw(0, "FADEOUT");
+    editor.replace(in, movedIn.text());
+    editor.replace(out, movedOut.text());
+}
+
 std::unique_ptr<Take> readTake(const rpp::Node& block, const std::vector<std::size_t>& lines,
                                const Segment& segment, ReadContext& context, double* itemVolume) {
     auto take = std::make_unique<Take>();
@@ -374,6 +400,7 @@ rpp::Node writeItem(const Item& item, WriteContext& context) {
     editor.edit("LENGTH", kItemOrder, true, [&](LineFields& f) { f.setReal(1, item.length); });
     editor.edit("LOOP", kItemOrder, need(item.loopSource),
                 [&](LineFields& f) { f.setWhole(1, item.loopSource ? 1 : 0); });
+    followSwappedFades(editor, item);
     editor.edit("FADEIN", kItemOrder, need(fadeSet(item.fadeIn)),
                 [&](LineFields& f) { writeFade(f, item.fadeIn); });
     editor.edit("FADEOUT", kItemOrder, need(fadeSet(item.fadeOut)),

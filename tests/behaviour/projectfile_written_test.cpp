@@ -183,6 +183,36 @@ TEST_F(WrittenProjectTest, TheHostsReversedTakesReadAsReversedAndWriteBackAsThey
     EXPECT_EQ(linesWith(saved, "FILE"), (std::vector<std::string>{"FILE \"x y.flac\" 1", "FILE b.wav"}));
 }
 
+TEST_F(WrittenProjectTest, FadesSwappedByAReverseTakeTheirLinesWithThem) {
+    load(
+        "<REAPER_PROJECT 0.1 \"7.86/linux-x86_64\" 1700000000 0\r\n"
+        "  <TRACK {22222222-0000-0000-0000-000000000001}\r\n"
+        "    <ITEM\r\n"
+        "      POSITION 0\r\n"
+        "      LENGTH 4\r\n"
+        "      FADEIN 1 0 0 1 0 0 0 1 0 0 1 0 0\r\n"
+        "      FADEOUT 5.1 1.5 0 5.1 0 0.25 0.25 1 0 0 1 0 0\r\n"
+        "      SEL 1\r\n"
+        "      IGUID {33333333-0000-0000-0000-000000000001}\r\n"
+        "      NAME a\r\n"
+        "      VOLPAN 1 0 1 -1\r\n"
+        "      SOFFS 0\r\n"
+        "      PLAYRATE 1 1 0 -1 0 0.0025\r\n"
+        "      CHANMODE 0\r\n"
+        "      GUID {44444444-0000-0000-0000-000000000001}\r\n"
+        "      <SOURCE WAVE\r\n"
+        "        FILE \"a.wav\"\r\n"
+        "      >\r\n"
+        "    >\r\n"
+        "  >\r\n"
+        ">\r\n");
+    scenario("action OB_REVERSE01\n");
+    const std::string saved = saveAndReload();
+    EXPECT_EQ(linesWith(saved, "FADEIN"),
+              std::vector<std::string>{"FADEIN 5.1 1.5 0 5.1 0 0.25 0.25 1 0 0 1 0 0"});
+    EXPECT_EQ(linesWith(saved, "FADEOUT"), std::vector<std::string>{"FADEOUT 1 0 0 1 0 0 0 1 0 0 1 0 0"});
+}
+
 TEST_F(WrittenProjectTest, SplitAndPastedMidiGetPoolsOfTheirOwnAndKeepTheirEvents) {
     load(kTwoMidiItems);
     scenario(
