@@ -9,6 +9,7 @@
 #include "projectfile/item_rpp.h"
 #include "projectfile/project_rpp.h"
 #include "projectfile/track_rpp.h"
+#include "projectfile/version_fields.h"
 #include "rpp/reader.h"
 #include "rpp/writer.h"
 
@@ -200,7 +201,9 @@ namespace {
 
 WriteContext contextFor(const Project* project) {
     WriteContext context;
-    if (project) context.tempo = project->tempo;
+    if (!project) return context;
+    context.tempo = project->tempo;
+    if (project->origin) context.fileVersion = hostVersion(project->origin.node->header());
     return context;
 }
 

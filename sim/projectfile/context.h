@@ -28,6 +28,7 @@ struct WriteContext {
     int nextPool = 1;
     std::map<int, double> newPoolLengths;  // the length of each pool made here, in its own time
     double tempo = 120.0;
+    double fileVersion = 0.0;  // the host version of the project's file; 0 for a project made here
 };
 
 }  // namespace sim::projectfile

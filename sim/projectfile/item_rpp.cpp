@@ -7,6 +7,7 @@
 #include "projectfile/new_objects.h"
 #include "projectfile/source_rpp.h"
 #include "projectfile/tree.h"
+#include "projectfile/version_fields.h"
 #include "rpp/tokens.h"
 
 namespace sim::projectfile {
@@ -429,6 +430,8 @@ rpp::Node writeItem(const Item& item, WriteContext& context) {
     } else {
         editor.remove("VOLPAN");
     }
+
+    if (fresh) fitToVersion(editor, context.fileVersion);
 
     std::vector<rpp::Child> takes;
     for (std::size_t t = 0; t < item.takes.size(); ++t) {

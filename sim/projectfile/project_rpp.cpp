@@ -8,6 +8,7 @@
 #include "projectfile/new_objects.h"
 #include "projectfile/track_rpp.h"
 #include "projectfile/tree.h"
+#include "projectfile/version_fields.h"
 #include "rpp/tokens.h"
 
 namespace sim::projectfile {
@@ -200,6 +201,7 @@ rpp::Document writeProject(const Project& project) {
 
     WriteContext context;
     context.tempo = project.tempo;
+    if (fromFile) context.fileVersion = hostVersion(base.header());
     for (const rpp::Node* pool : base.blocks("POOLEDENV"))
         context.nextPool = std::max(context.nextPool, poolIdOf(*pool) + 1);
     forEachEnvelope(project, [&](const Envelope& envelope) {

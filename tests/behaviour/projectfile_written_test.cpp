@@ -213,6 +213,34 @@ TEST_F(WrittenProjectTest, FadesSwappedByAReverseTakeTheirLinesWithThem) {
     EXPECT_EQ(linesWith(saved, "FADEOUT"), std::vector<std::string>{"FADEOUT 1 0 0 1 0 0 0 1 0 0 1 0 0"});
 }
 
+TEST_F(WrittenProjectTest, NewObjectsGetTheFieldsTheirFilesHostWrites) {
+    struct Case {
+        const char* version;
+        const char* fadeIn;
+        const char* mute;
+        const char* folder;
+        const char* mixer;
+    };
+    const Case cases[] = {
+        {"5.50c", "FADEIN 0 0 0 0 0 0", "MUTE 0", "BUSCOMP 0 0", "SHOWINMIX 1 0.6667 0.5 1 0.5 0 0 0"},
+        {"7.19/linux-x86_64", "FADEIN 0 0 0 0 0 0 0", "MUTE 0 0", "BUSCOMP 0 0 0 0 0",
+         "SHOWINMIX 1 0.6667 0.5 1 0.5 0 0 0"},
+        {"7.86/linux-x86_64", "FADEIN 0 0 0 0 0 0 0 1 0 0 1 0 0", "MUTE 0 0", "BUSCOMP 0 0 0 0 0",
+         "SHOWINMIX 1 0.6667 0.5 1 0.5 0 0 0 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        startSession(options());
+        load(("<REAPER_PROJECT 0.1 \"" + std::string(c.version) + "\" 1700000000\r\n>\r\n").c_str());
+        scenario("track\nitem 1 0 1\n");
+        const std::string saved = saveAndReload();
+        EXPECT_EQ(linesWith(saved, "FADEIN"), std::vector<std::string>{c.fadeIn});
+        EXPECT_EQ(linesWith(saved, "MUTE"), std::vector<std::string>{c.mute});
+        EXPECT_EQ(linesWith(saved, "BUSCOMP"), std::vector<std::string>{c.folder});
+        EXPECT_EQ(linesWith(saved, "SHOWINMIX"), std::vector<std::string>{c.mixer});
+    }
+}
+
 TEST_F(WrittenProjectTest, SplitAndPastedMidiGetPoolsOfTheirOwnAndKeepTheirEvents) {
     load(kTwoMidiItems);
     scenario(
