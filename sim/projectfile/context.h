@@ -29,6 +29,9 @@ struct WriteContext {
     std::map<int, double> newPoolLengths;  // the length of each pool made here, in its own time
     double tempo = 120.0;
     double fileVersion = 0.0;  // the host version of the project's file; 0 for a project made here
+    // Writing a whole project numbers a new item (IID) after the largest number its items have; the
+    // parts of a split keep the number of the item, as in the host's own files, where numbers repeat.
+    long long nextItemId = 0;  // 0: items get no number (a state chunk)
 };
 
 }  // namespace sim::projectfile

@@ -432,6 +432,10 @@ rpp::Node writeItem(const Item& item, WriteContext& context) {
     }
 
     if (fresh) fitToVersion(editor, context.fileVersion);
+    if (fresh && context.nextItemId > 0) {
+        const long long number = context.nextItemId++;
+        editor.edit("IID", kItemOrder, true, [&](LineFields& f) { f.setWhole(1, number); });
+    }
 
     std::vector<rpp::Child> takes;
     for (std::size_t t = 0; t < item.takes.size(); ++t) {

@@ -73,6 +73,21 @@ void reserveGuids(Project& project) {
     for (const auto& t : project.tracks) track(*t);
 }
 
+// One more than the largest item number (IID) the items' blocks hold.
+long long nextItemNumber(const Project& project) {
+    long long largest = 0;
+    for (const auto& track : project.tracks) {
+        for (const auto& item : track->items) {
+            if (!item->origin.node) continue;
+            const std::vector<std::string> tokens = item->origin.node->lineTokens("IID");
+            double number = 0.0;
+            if (tokens.size() > 1 && parseReal(tokens[1], number))
+                largest = std::max(largest, static_cast<long long>(number));
+        }
+    }
+    return largest + 1;
+}
+
 // Moves what `loaded` holds into `project`, keeping the project object and those of its tracks, items,
 // takes and envelopes that `loaded` has again: the extension may hold their handles.
 void adopt(Project& project, Project& loaded) {
@@ -202,6 +217,7 @@ rpp::Document writeProject(const Project& project) {
     WriteContext context;
     context.tempo = project.tempo;
     if (fromFile) context.fileVersion = hostVersion(base.header());
+    context.nextItemId = nextItemNumber(project);
     for (const rpp::Node* pool : base.blocks("POOLEDENV"))
         context.nextPool = std::max(context.nextPool, poolIdOf(*pool) + 1);
     forEachEnvelope(project, [&](const Envelope& envelope) {

@@ -287,6 +287,17 @@ TEST_F(WrittenProjectTest, ANewAutomationItemsPoolIsAsLongAsTheItem) {
     EXPECT_EQ(envelope.automationItems[0].points[0].time, 1.5);
 }
 
+TEST_F(WrittenProjectTest, ANewItemIsNumberedAfterTheItemsOfItsFile) {
+    load(kTwoMidiItems);
+    std::string text = sim::projectfile::projectText(project());
+    text.insert(text.find("      NAME one"), "      IID 7\r\n");
+    load(text.c_str());
+    scenario("item 1 5 6\nselect items 1:1\ncursor 1\naction OB_SPLIT\n");
+    const std::string saved = saveAndReload();
+    // The parts of a split keep the item's number, as the host's own files show.
+    EXPECT_EQ(linesWith(saved, "IID"), (std::vector<std::string>{"IID 7", "IID 7", "IID 8"}));
+}
+
 TEST_F(WrittenProjectTest, HealJoinsPiecesOfOneMidiSourceOnly) {
     load(kTwoMidiItems);
     // Two different MIDI sources stay two items.
