@@ -18,8 +18,11 @@ bool near(double a, double b) {
     return std::fabs(a - b) <= kSameTime;
 }
 
+// A MIDI source names no file: pieces of one MIDI source share its pool of events or hold the same
+// events, and two MIDI sources that do neither are different material.
 bool sameSource(const Source& a, const Source& b) {
-    return a.type == b.type && a.file == b.file && a.channels == b.channels && near(a.length, b.length);
+    return a.type == b.type && a.file == b.file && a.channels == b.channels && near(a.length, b.length) &&
+           (!a.isMidi() || sameMidiData(a, b));
 }
 
 // `next`, placed right after `first`, plays on where `first` stops.

@@ -26,6 +26,10 @@ void toggleTakeReverse(Host&, Project& project) {
     for (Item* item : editableSelectedItems(project)) {
         Take* take = item->active();
         if (!take || take->source->isMidi()) continue;
+        // Without the media file the length is not known: the source is at least as long as the take
+        // plays it, and the host would write the reversed take with the source's length.
+        if (!(take->source->length > 0.0))
+            take->source->length = take->offset + item->length * take->playRate;
         const double sourceLength = take->source->length;
         double offset = mirrored(take->offset + item->length * take->playRate, sourceLength);
         if (item->loopSource && sourceLength > 0) {

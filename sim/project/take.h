@@ -41,6 +41,12 @@ struct Take : Live<Take> {
 // The take envelope of that name, null when the take has none.
 Envelope* findEnvelope(const Take& take, const std::string& name);
 
+// The source position that plays at `position` (in take time): between two stretch markers on the
+// line from one to the other, elsewhere from the take's offset.
+double sourcePositionAt(const Take& take, double position);
+// Whether `position` (in take time) lies strictly between the take's first and last stretch marker.
+bool insideStretchSegment(const Take& take, double position);
+
 // Adds a stretch marker at `position` (in take time); the source position follows from the take's
 // offset unless given. Returns its index, or -1 when one is already there.
 int addStretchMarker(Take& take, double position, const double* sourcePosition);
