@@ -54,7 +54,13 @@ void appendPoints(EnvelopePoints& into, const EnvelopePoints& from, double shift
 
 void mergeTake(Project& project, Take& into, Take& from, double shift) {
     for (const StretchMarker& marker : from.stretchMarkers) {
-        into.stretchMarkers.push_back({marker.position + shift * into.playRate, marker.sourcePosition});
+        const StretchMarker moved{marker.position + shift * into.playRate, marker.sourcePosition};
+        // The marker a split left at each new edge meets its twin again: keep one.
+        if (!into.stretchMarkers.empty() && std::fabs(into.stretchMarkers.back().position - moved.position) < 1e-9 &&
+            std::fabs(into.stretchMarkers.back().sourcePosition - moved.sourcePosition) < 1e-9) {
+            continue;
+        }
+        into.stretchMarkers.push_back(moved);
     }
     for (auto& envelope : from.envelopes) {
         Envelope* target = findEnvelope(into, envelope->name);

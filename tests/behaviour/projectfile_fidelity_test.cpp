@@ -180,8 +180,9 @@ TEST_F(FidelityTest, SplitPartsKeepWhatTheModelDoesNotHoldAndPartTheTakeContents
     EXPECT_EQ(lineOf(l, "IGUID"), "IGUID {33333333-0000-0000-0000-000000000001}");
     EXPECT_EQ(lineOf(l, "GUID"), "GUID {44444444-0000-0000-0000-000000000001}");
     EXPECT_EQ(lineOf(l, "EGUID"), "EGUID {11111111-0000-0000-0000-000000000002}");
-    // The cut lies between two stretch markers: each part keeps one at its new edge.
-    EXPECT_EQ(lineOf(l, "SM"), "SM 0.5 1.5 0 1 + 2 4.5");
+    // The cut (take time 4) lies between two stretch markers: each part keeps one at its new edge,
+    // at the source position interpolated between them.
+    EXPECT_EQ(lineOf(l, "SM"), "SM 0.5 1.5 0 1 + 4 5.38888888888889");
     EXPECT_EQ(linesOf(l, "POOLEDENVINST"),
               std::vector<std::string>{"POOLEDENVINST 1 0.5 1 0 1 0 0.5 1 1 0 0 1 0 0 0.012 0"});
     EXPECT_EQ(linesOf(l, "PT"), (std::vector<std::string>{"PT 0 1 0", "PT 2 0.66666667 0"}));
@@ -197,7 +198,7 @@ TEST_F(FidelityTest, SplitPartsKeepWhatTheModelDoesNotHoldAndPartTheTakeContents
         EXPECT_NE(lineOf(r, keyword), lineOf(l, keyword)) << keyword;
         EXPECT_EQ(lineOf(r, keyword).size(), lineOf(l, keyword).size()) << keyword;
     }
-    EXPECT_EQ(lineOf(r, "SM"), "SM 0 4.5 + 1 6.5 0 1");
+    EXPECT_EQ(lineOf(r, "SM"), "SM 0 5.38888888888889 + 1 6.5 0 1");
     EXPECT_EQ(linesOf(r, "POOLEDENVINST"),
               std::vector<std::string>{"POOLEDENVINST 1 0.5 1 0 1 0 0.5 1 1 0 0 2 0 0 0.012 0"});
     EXPECT_EQ(linesOf(r, "PT"), (std::vector<std::string>{"PT 0 0.66666667 0", "PT 1 0.5 0 2"}));

@@ -51,11 +51,13 @@ TEST_F(StretchMarkerTimeTest, ASplitPartsTheMarkersAtTheCutInTakeTime) {
     scenario(
         "track\nitem 1 0 4 selected=1 playrate=2\ncursor 1\nhost-action 41842\ncursor 3\nhost-action 41842\n"
         "cursor 2\nhost-action 40759\n");  // Item: Split items at edit cursor (select right)
-    EXPECT_EQ(markers(), "2.000000/2.000000 ");
-    EXPECT_EQ(column("stretch-markers 1:2", "position"), Strings{"2.000000"});  // 6 - 4
-    EXPECT_EQ(column("stretch-markers 1:2", "index"), Strings{"1"});
+    // The cut lies between the markers: each part gets one at its new edge, at take time 4.
+    EXPECT_EQ(markers(), "2.000000/2.000000 4.000000/4.000000 ");
+    EXPECT_EQ(column("stretch-markers 1:2", "position"), (Strings{"0.000000", "2.000000"}));  // 4 - 4, 6 - 4
+    EXPECT_EQ(column("stretch-markers 1:2", "index"), (Strings{"1", "2"}));
     scenario("select items 1:1 1:2\nhost-action 40548\n");  // Item: Heal splits in items
-    EXPECT_EQ(markers(), "2.000000/2.000000 6.000000/6.000000 ");
+    // The two edge markers meet again as one, on the line between its neighbours.
+    EXPECT_EQ(markers(), "2.000000/2.000000 4.000000/4.000000 6.000000/6.000000 ");
 }
 
 TEST_F(StretchMarkerTimeTest, TheMarkerAtTheMouseIsInTakeTimeToo) {
