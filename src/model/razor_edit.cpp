@@ -26,6 +26,10 @@ std::string GetRazorText(MediaTrack* track) {
 }
 
 void SetRazorText(MediaTrack* track, const std::string& text) {
+    // A write of the text the track already holds would still count as a change of the project,
+    // which every link mode would then answer.
+    const auto* current = static_cast<const char*>(GetSetMediaTrackInfo(track, kRazorEdits, nullptr));
+    if (text == (current ? current : "")) return;
     GetSetMediaTrackInfo(track, kRazorEdits, const_cast<char*>(text.c_str()));
 }
 
