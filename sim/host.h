@@ -20,6 +20,7 @@
 #include "state/desktop.h"
 #include "state/dialogs.h"
 #include "state/extstate_store.h"
+#include "state/host_clock.h"
 #include "state/media_files.h"
 #include "state/menus.h"
 #include "state/registrations.h"
@@ -103,6 +104,7 @@ public:
     MenuPool menuPool;
     GuiStandIn gui;
     Desktop desktop;
+    HostClock clock;  // host time: see host_time.h
     std::vector<std::unique_ptr<Project>> projects;
     int currentProjectIndex = 0;
     std::map<std::string, long> calls;

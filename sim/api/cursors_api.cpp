@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "api/provide.h"
+#include "commands/edit_cursor.h"
+#include "commands/time_selection.h"
 #include "host.h"
 #include "host/host_signatures.h"
 
@@ -10,34 +12,38 @@ namespace sim {
 
 namespace {
 
-double getCursorPosition() { return Host::current().currentProject().cursor; }
+double getCursorPosition() {
+    return Host::current().currentProject().cursor;
+}
 
-void setEditCurPos(double time, bool, bool) {
-    if (!std::isfinite(time)) return;
-    Project& project = Host::current().currentProject();
-    project.cursor = std::max(0.0, time);
-    project.changed();
+// `seekplay` moves the play cursor of a playing or paused transport along; the view is not modelled.
+void setEditCurPos(double time, bool, bool seekPlay) {
+    moveEditCursor(Host::current().currentProject(), time, seekPlay);
 }
 
 void getSetLoopTimeRange2(ReaProject* proj, bool set, bool loop, double* start, double* end, bool) {
     Project& project = Host::current().project(proj);
-    TimeRange& range = loop ? project.loop : project.timeSelection;
+    const TimeRange& range = loop ? project.loop : project.timeSelection;
     if (!set) {
         if (start) *start = range.start;
         if (end) *end = range.end;
         return;
     }
     if (!start || !end || !std::isfinite(*start) || !std::isfinite(*end)) return;
-    range.start = std::max(0.0, std::min(*start, *end));
-    range.end = std::max(0.0, std::max(*start, *end));
-    project.changed();
+    if (loop) {
+        setLoopPoints(project, {*start, *end});
+    } else {
+        setTimeSelection(Host::current(), project, {*start, *end});
+    }
 }
 
 void getSetLoopTimeRange(bool set, bool loop, double* start, double* end, bool allowAutoSeek) {
     getSetLoopTimeRange2(nullptr, set, loop, start, end, allowAutoSeek);
 }
 
-double timeMapTimeToQN(double time) { return time * Host::current().currentProject().tempo / 60.0; }
+double timeMapTimeToQN(double time) {
+    return time * Host::current().currentProject().tempo / 60.0;
+}
 
 }  // namespace
 
