@@ -6,8 +6,9 @@
 #include "api/provide.h"
 #include "host/swell_types.h"
 #include "loader/library.h"
-#include "projectfile/project_file.h"
 #include "login.h"
+#include "projectfile/project_file.h"
+#include "state/undo_snapshot.h"
 
 namespace sim {
 
@@ -118,7 +119,7 @@ int Host::callEntryWithoutRecord() {
 std::string Host::snapshot() {
     if (!m_options.keepUndoSnapshots) return {};
     ++snapshotsTaken;
-    return projectfile::projectText(currentProject());
+    return undoSnapshot(currentProject(), projectfile::projectText(currentProject()));
 }
 
 void Host::undoLast() {
@@ -129,7 +130,8 @@ void Host::undoLast() {
     Project& project = currentProject();
     const std::string file = project.file;
     // Read into the objects the project holds: those the snapshot names again stay, with their handles.
-    projectfile::loadProjectText(project, last.before);
+    projectfile::loadProjectText(project, snapshotProjectText(last.before));
+    restoreRazorEdits(project, last.before);
     media.applyTo(project);
     project.file = file;
     undo.settle(last.before);

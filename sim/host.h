@@ -76,7 +76,7 @@ public:
     Project& currentProject() { return *projects[static_cast<size_t>(currentProjectIndex)]; }
     ReaProject* handle(const Project& project) const;
 
-    // The current project in the host's text form, as an undo point keeps it; empty when the options
+    // The current project as an undo point keeps it (state/undo_snapshot.h); empty when the options
     // say undo points keep no snapshots. Each one taken counts in `snapshotsTaken`.
     std::string snapshot();
     // Puts the current project back as the last undo point kept it and drops that point. Throws

@@ -12,9 +12,7 @@ namespace sim {
 
 namespace {
 
-double getCursorPosition() {
-    return Host::current().currentProject().cursor;
-}
+double getCursorPosition() { return Host::current().currentProject().cursor; }
 
 // `seekplay` moves the play cursor of a playing or paused transport along; the view is not modelled.
 void setEditCurPos(double time, bool, bool seekPlay) {
@@ -41,9 +39,7 @@ void getSetLoopTimeRange(bool set, bool loop, double* start, double* end, bool a
     getSetLoopTimeRange2(nullptr, set, loop, start, end, allowAutoSeek);
 }
 
-double timeMapTimeToQN(double time) {
-    return time * Host::current().currentProject().tempo / 60.0;
-}
+double timeMapTimeToQN(double time) { return time * Host::current().currentProject().tempo / 60.0; }
 
 }  // namespace
 

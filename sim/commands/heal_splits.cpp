@@ -51,7 +51,7 @@ void appendPoints(EnvelopePoints& into, const EnvelopePoints& from, double shift
 
 void mergeTake(Project& project, Take& into, Take& from, double shift) {
     for (const StretchMarker& marker : from.stretchMarkers) {
-        into.stretchMarkers.push_back({marker.position + shift, marker.sourcePosition});
+        into.stretchMarkers.push_back({marker.position + shift * into.playRate, marker.sourcePosition});
     }
     for (auto& envelope : from.envelopes) {
         Envelope* target = findEnvelope(into, envelope->name);

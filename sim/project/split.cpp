@@ -40,8 +40,9 @@ void keepOnly(std::vector<T>& values, Keep keep) {
 // Of a take split at `cut`, the left part keeps the stretch markers before the cut and the right part
 // the others; each keeps the automation items of the take envelopes that reach into it.
 void splitTake(Take& left, Take& right, double cut) {
-    keepOnly(left.stretchMarkers, [cut](const StretchMarker& m) { return m.position < cut; });
-    keepOnly(right.stretchMarkers, [cut](const StretchMarker& m) { return m.position >= cut; });
+    const double takeCut = cut * left.playRate;  // stretch markers are in take time
+    keepOnly(left.stretchMarkers, [takeCut](const StretchMarker& m) { return m.position < takeCut; });
+    keepOnly(right.stretchMarkers, [takeCut](const StretchMarker& m) { return m.position >= takeCut; });
     for (std::size_t e = 0; e < left.envelopes.size(); ++e) {
         Envelope& leftEnvelope = *left.envelopes[e];
         Envelope& rightEnvelope = *right.envelopes[e];

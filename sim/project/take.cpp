@@ -8,7 +8,10 @@ namespace sim {
 namespace {
 constexpr double samePosition = 1e-9;
 
-double sourcePositionAt(const Take& take, double position) { return take.offset + position * take.playRate; }
+// Take time runs at the source's pace from the take's offset.
+double sourcePositionAt(const Take& take, double position) {
+    return take.offset + position;
+}
 }  // namespace
 
 Envelope* findEnvelope(const Take& take, const std::string& name) {

@@ -64,7 +64,7 @@ const char* const kProject =
     "      CHANMODE 0\r\n"
     "      TAKECOLOR 123 B\r\n"
     "      GUID {44444444-0000-0000-0000-000000000001}\r\n"
-    "      SM 0.5 1.5 0 1 + 3 6.5 0 1\r\n"
+    "      SM 0.5 1.5 0 1 + 5 6.5 0 1\r\n"
     "      <SOURCE WAVE\r\n"
     "        FILE \"a.wav\"\r\n"
     "      >\r\n"
@@ -248,9 +248,9 @@ TEST_F(FidelityTest, StretchMarkersKeepTheirOwnFieldsWhenOthersAreAdded) {
         const char* line;
     };
     const Added cases[] = {
-        {0.25, 1.0, "SM 0.25 1 + 0.5 1.5 0 1 + 3 6.5 0 1"},
-        {1, 2.5, "SM 0.5 1.5 0 1 + 1 2.5 + 3 6.5 0 1"},
-        {3.5, 7.5, "SM 0.5 1.5 0 1 + 3 6.5 0 1 + 3.5 7.5"},
+        {0.25, 1.0, "SM 0.25 1 + 0.5 1.5 0 1 + 5 6.5 0 1"},
+        {1, 2.5, "SM 0.5 1.5 0 1 + 1 2.5 + 5 6.5 0 1"},
+        {3.5, 7.5, "SM 0.5 1.5 0 1 + 3.5 7.5 + 5 6.5 0 1"},
     };
     for (const Added& c : cases) {
         SCOPED_TRACE(c.line);
