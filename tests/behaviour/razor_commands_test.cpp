@@ -109,6 +109,17 @@ TEST_F(RazorCommandsTest, WithoutTracksOrWithOneTheCommandsTouchNoAreaButMarkThe
     }
 }
 
+TEST_F(RazorCommandsTest, UndoAfterAMoveOrExpandPutsTheAreasBack) {
+    for (const char* action : {"OB_RAZORUPONETRACK", "OB_EXPANDRAZORDOWN"}) {
+        SCOPED_TRACE(action);
+        start({});
+        scenario(std::string("razor-text 2 \"") + kA + "\"\nrazor-text 4 \"" + kB + "\"\naction " + action + "\n");
+        EXPECT_NE(texts(), (Strings{"", kA, "", kB}));
+        scenario("undo\n");
+        EXPECT_EQ(texts(), (Strings{"", kA, "", kB}));
+    }
+}
+
 TEST_F(RazorCommandsTest, StretchMarkersGoAtTheEdgesInTakeTime) {
     // Item 1:1 from 2 to 10 under an area from 4 to its end, 1:2 from 12 to 14 under one from its start
     // to 13: the edges that meet an item's own are within it.
