@@ -56,12 +56,24 @@ void* allocate(std::size_t size) {
 
 }  // namespace
 
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void* operator new(std::size_t size) {
+    return allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return allocate(size);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace {
 
@@ -69,9 +81,9 @@ constexpr int kTracks = 1000;
 constexpr int kItemsPerTrack = 10;
 
 const char* const kModes[] = {
-    "_OB_LINKPLAYEDIT",         "_OB_EDITINSERTION",    "_OB_LINKEDITANDMOUSE", "_OB_LINKTRACKEDIT",
-    "_OB_LINKCURSORTOSELECTION", "_OB_LINKRAZOR2TIMESEL", "_OB_LINKRAZOR2FOLDER", "_OB_AUTOSPLITRAZOR",
-    "_OB_LINKRAZORITEMS",
+    "_OB_LINKPLAYEDIT",     "_OB_EDITINSERTION",         "_OB_LINKEDITANDMOUSE",
+    "_OB_LINKTRACKEDIT",    "_OB_LINKCURSORTOSELECTION", "_OB_LINKRAZOR2TIMESEL",
+    "_OB_LINKRAZOR2FOLDER", "_OB_AUTOSPLITRAZOR",        "_OB_LINKRAZORITEMS",
 };
 
 // 1,000 tracks of ten items each, every tenth track a folder over the next nine; razor edits on
@@ -115,14 +127,16 @@ void idleTick(benchmark::State& state) {
     g_counting = true;
     host->tick(kCountedTicks);
     g_counting = false;
-    if (host->currentProject().stateChangeCount != changesBefore) state.SkipWithError("the ticks were not idle");
+    if (host->currentProject().stateChangeCount != changesBefore)
+        state.SkipWithError("the ticks were not idle");
 
     const auto perTick = [](double total) { return total / kCountedTicks; };
     state.counters["host_calls"] = perTick(static_cast<double>(owlbench::totalCalls(*host)));
     state.counters["allocations"] = perTick(static_cast<double>(g_extensionAllocations));
     state.counters["host_allocations"] = perTick(static_cast<double>(g_hostAllocations));
     // The auto split reads every track's razor text: its host calls per track and tick.
-    const double trackCalls = static_cast<double>(host->calls["GetTrack"] + host->calls["GetSetMediaTrackInfo"]);
+    const double trackCalls =
+        static_cast<double>(host->calls["GetTrack"] + host->calls["GetSetMediaTrackInfo"]);
     state.counters["track_calls_per_track"] = perTick(trackCalls) / kTracks;
     state.counters["tracks"] = kTracks;
     state.counters["razor_tracks"] = razorTracks;

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <deque>
 
-#include "core/guard.h"
 #include "core/families.h"
+#include "core/guard.h"
 #include "host/reaper_api.h"
 #include "host/timer.h"
 

@@ -25,7 +25,8 @@ void MatchItemSelection(const std::vector<MediaItem*>& items) {
     std::sort(wanted.begin(), wanted.end());
     for (int i = CountSelectedMediaItems(nullptr) - 1; i >= 0; --i) {
         MediaItem* item = GetSelectedMediaItem(nullptr, i);
-        if (item && !std::binary_search(wanted.begin(), wanted.end(), item)) SetMediaItemSelected(item, false);
+        if (item && !std::binary_search(wanted.begin(), wanted.end(), item))
+            SetMediaItemSelected(item, false);
     }
     for (MediaItem* item : items) {
         if (!IsMediaItemSelected(item)) SetMediaItemSelected(item, true);

@@ -30,7 +30,8 @@ void AddStretchMarkersAtRazorEdits(std::vector<RazorEdit>& areas) {
             // A marker's position counts in the take's own time, which runs at its play rate.
             const double rate = GetMediaItemTakeInfo_Value(take, "D_PLAYRATE");
             for (const double edge : {area.start, area.end}) {
-                if (start <= edge && edge <= end) SetTakeStretchMarker(take, -1, (edge - start) * rate, nullptr);
+                if (start <= edge && edge <= end)
+                    SetTakeStretchMarker(take, -1, (edge - start) * rate, nullptr);
             }
         }
     }

@@ -49,7 +49,8 @@ std::size_t fields(std::string_view text, std::size_t& pos, std::array<std::stri
 }
 
 std::string_view unquoted(std::string_view field) {
-    if (field.size() >= 2 && field.front() == '"' && field.back() == '"') field = field.substr(1, field.size() - 2);
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+        field = field.substr(1, field.size() - 2);
     return field;
 }
 

@@ -12,9 +12,9 @@ namespace owltest {
 
 // Every timer toggle of the options and razor edit families, in their order of registration.
 inline const Strings kTimerModes = {
-    "OB_LINKPLAYEDIT",      "OB_EDITINSERTION",     "OB_LINKEDITANDMOUSE", "OB_LINKTRACKEDIT",
-    "OB_LINKCURSORTOSELECTION", "OB_LINKRAZOR2TIMESEL", "OB_LINKRAZOR2FOLDER", "OB_AUTOSPLITRAZOR",
-    "OB_LINKRAZORITEMS",
+    "OB_LINKPLAYEDIT",     "OB_EDITINSERTION",         "OB_LINKEDITANDMOUSE",
+    "OB_LINKTRACKEDIT",    "OB_LINKCURSORTOSELECTION", "OB_LINKRAZOR2TIMESEL",
+    "OB_LINKRAZOR2FOLDER", "OB_AUTOSPLITRAZOR",        "OB_LINKRAZORITEMS",
 };
 
 class LinkModesTest : public ScenarioFixture {

@@ -56,11 +56,8 @@ TEST_F(OptionCommandsTest, VolumeNudgePromptShowsTheStoredStepAndStoresTheAnswer
         const char* shown;
         const char* after;  // null: nothing stored
     } cases[] = {
-        {nullptr, nullptr, "3", nullptr},
-        {nullptr, "1.5", "3", "1.5"},
-        {"6", "", "6", ""},
-        {"12345", "x", "1234", "x"},
-        {"-2", nullptr, "-2", "-2"},
+        {nullptr, nullptr, "3", nullptr}, {nullptr, "1.5", "3", "1.5"}, {"6", "", "6", ""},
+        {"12345", "x", "1234", "x"},      {"-2", nullptr, "-2", "-2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer ? c.answer : "cancel");

@@ -121,12 +121,13 @@ TEST_F(OptionLinksTest, EditInsertionMovesTheCursorOncePerPlayStateChange) {
         const char* lines;
         const char* cursor;
     } steps[] = {
-        {"tick", "2.000000"},                             // remembers: stopped
-        {"transport play\nwait 1000\ntick", "2.500000"},  // the play position on the first tick after the start
-        {"wait 1000\ntick 5", "2.500000"},                // not while it keeps playing
-        {"wait 1000\ntransport pause\ntick", "3.500000"}, // paused where it plays
-        {"transport pause\nwait 1000\ntick", "4.000000"}, // playing again
-        {"wait 1000\ntransport stop\ntick", "4.000000"},  // stopped: the play position is the edit cursor
+        {"tick", "2.000000"},  // remembers: stopped
+        {"transport play\nwait 1000\ntick",
+         "2.500000"},                       // the play position on the first tick after the start
+        {"wait 1000\ntick 5", "2.500000"},  // not while it keeps playing
+        {"wait 1000\ntransport pause\ntick", "3.500000"},  // paused where it plays
+        {"transport pause\nwait 1000\ntick", "4.000000"},  // playing again
+        {"wait 1000\ntransport stop\ntick", "4.000000"},   // stopped: the play position is the edit cursor
     };
     for (const auto& step : steps) {
         scenario(std::string(step.lines) + "\n");

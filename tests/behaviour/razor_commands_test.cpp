@@ -15,8 +15,10 @@ protected:
     // start with the extension are switched off so that only the command acts.
     void start(const Strings& texts) {
         scenario("new-project\ntrack\ntrack folder=1\ntrack folder=-1\ntrack\n");
-        for (const char* mode : {"OB_EDITINSERTION", "OB_LINKTRACKEDIT", "OB_LINKRAZOR2FOLDER", "OB_LINKRAZORITEMS"}) {
-            if (column(std::string("toggle ") + mode, "state") == Strings{"1"}) scenario(std::string("action ") + mode);
+        for (const char* mode :
+             {"OB_EDITINSERTION", "OB_LINKTRACKEDIT", "OB_LINKRAZOR2FOLDER", "OB_LINKRAZORITEMS"}) {
+            if (column(std::string("toggle ") + mode, "state") == Strings{"1"})
+                scenario(std::string("action ") + mode);
         }
         setTexts(texts);
         m_undoBefore = undo().size();
@@ -113,7 +115,8 @@ TEST_F(RazorCommandsTest, UndoAfterAMoveOrExpandPutsTheAreasBack) {
     for (const char* action : {"OB_RAZORUPONETRACK", "OB_EXPANDRAZORDOWN"}) {
         SCOPED_TRACE(action);
         start({});
-        scenario(std::string("razor-text 2 \"") + kA + "\"\nrazor-text 4 \"" + kB + "\"\naction " + action + "\n");
+        scenario(std::string("razor-text 2 \"") + kA + "\"\nrazor-text 4 \"" + kB + "\"\naction " + action +
+                 "\n");
         EXPECT_NE(texts(), (Strings{"", kA, "", kB}));
         scenario("undo\n");
         EXPECT_EQ(texts(), (Strings{"", kA, "", kB}));
@@ -127,7 +130,8 @@ TEST_F(RazorCommandsTest, StretchMarkersGoAtTheEdgesInTakeTime) {
         SCOPED_TRACE(rate);
         start({});
         const std::string r = std::to_string(rate);
-        scenario("item 1 2 10 playrate=" + r + "\nitem 1 12 14 playrate=" + r + "\nrazor 1 4 10\nrazor 1 12 13\n");
+        scenario("item 1 2 10 playrate=" + r + "\nitem 1 12 14 playrate=" + r +
+                 "\nrazor 1 4 10\nrazor 1 12 13\n");
         scenario("action OB_ADDSTRETCH2RAZOR");
         const auto& items = simHost().currentProject().tracks[0]->items;
         std::vector<double> first;

@@ -26,7 +26,8 @@ protected:
         modes({"OB_LINKRAZOR2FOLDER"});
         scenario("tick\n");
         for (size_t i = 0; i < texts.size(); ++i) {
-            if (!texts[i].empty()) scenario("razor-text " + std::to_string(i + 1) + " \"" + texts[i] + "\"\n");
+            if (!texts[i].empty())
+                scenario("razor-text " + std::to_string(i + 1) + " \"" + texts[i] + "\"\n");
         }
         scenario("tick 2\n");
         return razorTexts();

@@ -21,8 +21,8 @@ void ZAV_ToggleMoveMode() {
     // Read before anything runs: the locking commands may touch it.
     const bool companionWasOn = GetToggleCommandState(kModeCompanion) > 0;
     if (OptionIsOn("_OB_MOVEMODE")) {
-        for (const int command : {kEnableLocking, kLockItemEdges, kLockFadeAndVolumeHandles, kLockStretchMarkers,
-                                  kLockItemEnvelopes, kClearTimeSelectionLocking}) {
+        for (const int command : {kEnableLocking, kLockItemEdges, kLockFadeAndVolumeHandles,
+                                  kLockStretchMarkers, kLockItemEnvelopes, kClearTimeSelectionLocking}) {
             Main_OnCommand(command, 0);
         }
         if (!companionWasOn) Main_OnCommand(kModeCompanion, 0);

@@ -9,7 +9,9 @@ namespace {
 
 constexpr const char* kUndoText = "Razor Edit";
 
-MediaTrack* track(int index) { return GetTrack(nullptr, index); }
+MediaTrack* track(int index) {
+    return GetTrack(nullptr, index);
+}
 
 // Every track takes the razor text of its neighbour below (up) or above (down), walking from the
 // side the areas move to, so that each text is read before it is overwritten. With no track there is
@@ -42,7 +44,15 @@ void expandByOneTrack(bool up) {
 
 }  // namespace
 
-void ZAV_MoveRazorEditsUpOneTrack() { moveByOneTrack(true); }
-void ZAV_MoveRazorEditsDownOneTrack() { moveByOneTrack(false); }
-void ZAV_ExpandRazorEditsUpOneTrack() { expandByOneTrack(true); }
-void ZAV_ExpandRazorEditsDownOneTrack() { expandByOneTrack(false); }
+void ZAV_MoveRazorEditsUpOneTrack() {
+    moveByOneTrack(true);
+}
+void ZAV_MoveRazorEditsDownOneTrack() {
+    moveByOneTrack(false);
+}
+void ZAV_ExpandRazorEditsUpOneTrack() {
+    expandByOneTrack(true);
+}
+void ZAV_ExpandRazorEditsDownOneTrack() {
+    expandByOneTrack(false);
+}
