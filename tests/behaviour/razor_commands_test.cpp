@@ -1,6 +1,6 @@
 // The razor edit commands: moving and growing the razor edits by one track, stretch markers at their
 // edges, and the auto split mode tick by tick.
-#include "support/scenario_fixture.h"
+#include "link_modes_fixture.h"
 
 namespace owltest {
 namespace {
@@ -9,30 +9,16 @@ namespace {
 constexpr const char* kA = "1 2";
 constexpr const char* kB = "5 6";
 
-class RazorCommandsTest : public ScenarioFixture {
+class RazorCommandsTest : public LinkModesTest {
 protected:
-    // Four tracks, the second a folder holding the third, with the given razor texts; the modes that
-    // start with the extension are switched off so that only the command acts.
+    // Four tracks, the second a folder holding the third, with the given razor texts; the link modes
+    // are all off so that only the command acts.
     void start(const Strings& texts) {
         scenario("new-project\ntrack\ntrack folder=1\ntrack folder=-1\ntrack\n");
-        for (const char* mode :
-             {"OB_EDITINSERTION", "OB_LINKTRACKEDIT", "OB_LINKRAZOR2FOLDER", "OB_LINKRAZORITEMS"}) {
-            if (column(std::string("toggle ") + mode, "state") == Strings{"1"})
-                scenario(std::string("action ") + mode);
-        }
-        setTexts(texts);
-        m_undoBefore = undo().size();
-    }
-
-    void setTexts(const Strings& texts) {
+        modes({});
         sim::Project& project = simHost().currentProject();
         for (size_t i = 0; i < texts.size(); ++i) project.tracks[i]->razorEdits = texts[i];
-    }
-
-    Strings texts() {
-        Strings out;
-        for (const auto& track : simHost().currentProject().tracks) out.push_back(track->razorEdits);
-        return out;
+        m_undoBefore = undo().size();
     }
 
     Strings newUndo() {
@@ -64,7 +50,7 @@ TEST_F(RazorCommandsTest, MovesAndExpandsWalkEveryTrackAcrossFolders) {
         SCOPED_TRACE(std::string(c.action) + " on " + ::testing::PrintToString(c.before));
         start(c.before);
         scenario(std::string("action ") + c.action);
-        EXPECT_EQ(texts(), c.after);
+        EXPECT_EQ(razorTexts(), c.after);
         EXPECT_EQ(newUndo(), Strings{"Razor Edit -1"});
     }
 }
@@ -81,13 +67,13 @@ TEST_F(RazorCommandsTest, AMoveThatWouldLeaveTheProjectIsRefusedWithoutAnUndoPoi
         SCOPED_TRACE(c.action);
         start(c.before);
         scenario(std::string("action ") + c.action);
-        EXPECT_EQ(texts(), c.before);
+        EXPECT_EQ(razorTexts(), c.before);
         EXPECT_TRUE(newUndo().empty());
     }
     // Moved up twice, areas on tracks 2 and 3 reach the top and stay there.
     start({"", kA, kB, ""});
     scenario("action OB_RAZORUPONETRACK\naction OB_RAZORUPONETRACK\n");
-    EXPECT_EQ(texts(), (Strings{kA, kB, "", ""}));
+    EXPECT_EQ(razorTexts(), (Strings{kA, kB, "", ""}));
     EXPECT_EQ(newUndo(), Strings{"Razor Edit -1"});
 }
 
@@ -105,7 +91,7 @@ TEST_F(RazorCommandsTest, WithoutTracksOrWithOneTheCommandsTouchNoAreaButMarkThe
         start({});
         scenario("new-project\ntrack\n");
         scenario(std::string("action ") + action);
-        EXPECT_EQ(texts(), Strings{""});
+        EXPECT_EQ(razorTexts(), Strings{""});
         EXPECT_EQ(newUndo(), Strings{"Razor Edit -1"});
         EXPECT_TRUE(simHost().failures.empty());
     }
@@ -117,9 +103,9 @@ TEST_F(RazorCommandsTest, UndoAfterAMoveOrExpandPutsTheAreasBack) {
         start({});
         scenario(std::string("razor-text 2 \"") + kA + "\"\nrazor-text 4 \"" + kB + "\"\naction " + action +
                  "\n");
-        EXPECT_NE(texts(), (Strings{"", kA, "", kB}));
+        EXPECT_NE(razorTexts(), (Strings{"", kA, "", kB}));
         scenario("undo\n");
-        EXPECT_EQ(texts(), (Strings{"", kA, "", kB}));
+        EXPECT_EQ(razorTexts(), (Strings{"", kA, "", kB}));
     }
 }
 
