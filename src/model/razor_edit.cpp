@@ -55,7 +55,8 @@ void Get(std::vector<RazorEdit>& areas) {
     forEachTrack([&areas, &used](MediaTrack* track) {
         const auto* text = static_cast<const char*>(GetSetMediaTrackInfo(track, kRazorEdits, nullptr));
         if (!text || !*text) return;
-        // The host's own text stays as it is while it is read: nothing here writes to the track.
+        // The host's text is read whole before any further call to the host.
+        const std::size_t first = used;
         const std::string_view whole(text);
         std::size_t pos = 0;
         for (RazorTextAreaView parsed; NextRazorArea(whole, pos, parsed);) {
@@ -68,6 +69,9 @@ void Get(std::vector<RazorEdit>& areas) {
             area.top = parsed.top;
             area.bottom = parsed.bottom;
             area.isEnvelope = !area.GUID.empty();
+        }
+        for (std::size_t i = first; i < used; ++i) {
+            RazorEdit& area = areas[i];
             area.envelope = area.isEnvelope ? GetTrackEnvelopeByChunkName(track, area.GUID.c_str()) : nullptr;
             area.items.clear();
             area.GetItems();
