@@ -10,6 +10,15 @@ constexpr const char* kUnavailable = "ReaImGui is not installed or too old";
 
 class GuiWindowsTest : public HostTest {
 protected:
+    sim::Host& start(sim::HostOptions opts) {
+        sim::Host& h = HostTest::start(std::move(opts));
+        m_startUpTimers = h.registrations.timers().size();
+        return h;
+    }
+    sim::Host& start() { return start(options()); }
+    // The timers running besides those of the link modes that start with the extension.
+    size_t windowTimers() const { return m_host->registrations.timers().size() - m_startUpTimers; }
+
     // The context of the window that the test command opened; null when it opened none.
     sim::GuiContext* openDemo() {
         run("ZAV_TEST");
@@ -23,6 +32,9 @@ protected:
             shown.push_back(dialog.title + ": " + dialog.text);
         return shown;
     }
+
+private:
+    size_t m_startUpTimers = 0;
 };
 
 TEST_F(GuiWindowsTest, TheTestCommandOpensTheDemoWindowOnceAndItIsDrawnFromTheTimer) {
@@ -31,7 +43,7 @@ TEST_F(GuiWindowsTest, TheTestCommandOpensTheDemoWindowOnceAndItIsDrawnFromTheTi
     ASSERT_NE(opened, nullptr);
     sim::GuiContext& demo = *opened;
     EXPECT_EQ(demo.label, kDemoTitle);
-    EXPECT_EQ(host().registrations.timers().size(), 1u);
+    EXPECT_EQ(windowTimers(), 1u);
     host().tick();
     EXPECT_EQ(demo.lastTitle, "Hello World!");
     EXPECT_EQ(demo.beginDepth, 0);
@@ -69,7 +81,7 @@ TEST_F(GuiWindowsTest, ClosedByItsUserTheDemoWindowGoesAndItsTimerStops) {
     sim::GuiContext& demo = *opened;
     demo.closeRequested = true;
     host().tick();
-    EXPECT_TRUE(host().registrations.timers().empty());
+    EXPECT_EQ(windowTimers(), 0u);
     // Opened again, it is a new window.
     run("ZAV_TEST");
     EXPECT_EQ(host().gui.contexts().size(), 2u);
@@ -114,7 +126,7 @@ TEST_F(GuiWindowsTest, WithoutAUsableGuiExtensionAWindowSaysSoWhenAskedForAndNot
         EXPECT_TRUE(messages().empty());
         run("ZAV_TEST");
         EXPECT_TRUE(host().gui.contexts().empty());
-        EXPECT_TRUE(host().registrations.timers().empty());
+        EXPECT_EQ(windowTimers(), 0u);
         EXPECT_EQ(messages(), std::vector<std::string>{std::string(kDemoTitle) + ": " + c.message});
         // The command itself went on: its undo point is there.
         ASSERT_EQ(host().undo.points().size(), 1u);
