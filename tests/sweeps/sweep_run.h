@@ -1,0 +1,55 @@
+// Runs one action the way a sweep does and collects every rule it broke, each as one line.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host.h"
+#include "sweep_actions.h"
+
+namespace owltest {
+
+// The working directory and HOME on empty folders of their own while it lives; what appears in
+// them was written where nothing may be. (The temporary folder is the headless host's own: it copies
+// the library file there to load a fresh instance.)
+class WatchedFolders {
+public:
+    explicit WatchedFolders(const std::filesystem::path& root);
+    ~WatchedFolders();
+    WatchedFolders(const WatchedFolders&) = delete;
+    WatchedFolders& operator=(const WatchedFolders&) = delete;
+
+    // The files and folders that appeared, as paths; empty when none did.
+    std::vector<std::string> written() const;
+
+private:
+    std::vector<std::filesystem::path> m_folders;
+    std::filesystem::path m_previousDir;
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_previousEnv;
+};
+
+struct SweepChecks {
+    bool undo = true;    // changes fall in exactly one undo block, which undoing gives back
+    bool reload = true;  // the changed project saves, loads and saves again to the same text
+};
+
+struct StepResult {
+    bool changed = false;
+    std::vector<std::string> faults;
+    std::string text;  // the project at the end, as text
+};
+
+// Runs the action on `host`'s current project, whose text is `text`: a command once; a toggle on,
+// then off; a timer toggle on, then ticked after `touch` changed the project, then off. Each step is
+// checked.
+StepResult sweepAction(sim::Host& host, const SweepAction& action, std::string text,
+                       const SweepChecks& checks, const std::function<void()>& touch,
+                       const WatchedFolders& folders);
+
+// The first line where two texts differ, as "line N: A | B".
+std::string firstDifference(const std::string& a, const std::string& b);
+
+}  // namespace owltest
