@@ -6,8 +6,8 @@
 #include "api/provide.h"
 #include "host/swell_types.h"
 #include "loader/library.h"
-#include "login.h"
 #include "projectfile/project_file.h"
+#include "login.h"
 #include "state/undo_scope.h"
 
 namespace sim {
@@ -17,9 +17,7 @@ namespace {
 Host* g_current = nullptr;
 
 // The lookups answer null with no host running rather than throw into the extension.
-void* hostGetFunc(const char* name) {
-    return name && g_current ? g_current->lookup(name) : nullptr;
-}
+void* hostGetFunc(const char* name) { return name && g_current ? g_current->lookup(name) : nullptr; }
 
 void* swellGetFunc(const char* name) {
     if (!name) return reinterpret_cast<void*>(swell::API_VERSION);
@@ -41,9 +39,7 @@ int hostRegister(const char* name, void* info);
 
 }  // namespace
 
-void countCall(const char* name) {
-    Host::current().countCall(name);
-}
+void countCall(const char* name) { Host::current().countCall(name); }
 
 void hostFunctionFailed(const char* name, const char* what) {
     if (g_current) g_current->failures.push_back(std::string(name) + " failed: " + what);
@@ -130,8 +126,7 @@ void Host::undoLast() {
     if (undo.depth() != 0) throw std::runtime_error("cannot undo while an undo block is open");
     if (undo.points().empty()) throw std::runtime_error("nothing to undo");
     const UndoPoint& last = undo.points().back();
-    if (last.before.empty())
-        throw std::runtime_error("the undo point \"" + last.text + "\" kept no snapshot");
+    if (last.before.empty()) throw std::runtime_error("the undo point \"" + last.text + "\" kept no snapshot");
     Project& project = currentProject();
     const std::string file = project.file;
     // Only what the point's flags name goes back; the rest of the project stays as it is now.
@@ -159,12 +154,8 @@ void Host::leave() {
     m_leftCount = m_leftProject->stateChangeCount;
 }
 
-void* Host::lookup(const char* name) const {
-    return m_functions.find(name);
-}
-void* Host::swellLookup(const char* name) const {
-    return m_swell.find(name);
-}
+void* Host::lookup(const char* name) const { return m_functions.find(name); }
+void* Host::swellLookup(const char* name) const { return m_swell.find(name); }
 
 bool Host::runAction(int command, int val) {
     CurrentHost scope(*this);
