@@ -90,6 +90,7 @@ std::vector<SelectionState> selectionStates(const std::vector<int>& itemsPerTrac
              clear + all.str() + "\ncopy\nselect tracks 1\ncursor " + std::to_string(firstItemMiddle) + "\n",
              {}});
     }
+    if (!itemsPerTrack.empty()) states.push_back({"tracks", clear + "select none\nselect tracks 1\n", {}});
     states.push_back({"nothing", clear + "select none\ncursor 1000\n", {}});
     return states;
 }

@@ -36,8 +36,8 @@ SweepProject generatedProject();
 
 // The states to run each action in, for a project whose tracks hold these numbers of items: as the
 // project comes, with every item and the first track selected and the edit cursor inside the first
-// item and those items on the clipboard, and with nothing selected (no time selection, no razor
-// area) and the cursor past the end.
+// item and those items on the clipboard, with only the first track selected, and with nothing
+// selected and the cursor past the end. Only the first keeps the time selection and razor areas.
 std::vector<SelectionState> selectionStates(const std::vector<int>& itemsPerTrack, double firstItemMiddle);
 
 }  // namespace owltest
