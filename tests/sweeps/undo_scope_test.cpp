@@ -130,6 +130,9 @@ TEST(UndoScopeTest, ItemsGoBackToTheirTracksAndTracksComeAndGoWithTheTrackConfig
     EXPECT_EQ(sim::undoneText(kTwoTracks, kMovedAndAdded, us::trackcfg | us::items), kTwoTracks);
     // The other way: tracks that were deleted come back, in their places, with their items.
     EXPECT_EQ(sim::undoneText(kMovedAndAdded, kTwoTracks, us::trackcfg | us::items), kMovedAndAdded);
+    // Every track deleted: they come back where they were, before the blocks that follow them.
+    const std::string noTracks = "<REAPER_PROJECT 0.1 \"7.0\" 1\n  CURSOR 0\n  <EXTENSIONS\n  >\n>\n";
+    EXPECT_EQ(sim::undoneText(kTwoTracks, noTracks, us::trackcfg | us::items), kTwoTracks);
 }
 
 }  // namespace
