@@ -37,12 +37,51 @@ using SwellEntryPoint = int (*)(HINSTANCE, DWORD, void*);
 
 int hostRegister(const char* name, void* info);
 
+constexpr const char* kExtensionsMenu = "Main extensions";
+
+bool inMainMenu(const Host& host, const std::string& menuId) {
+    return menuId == kExtensionsMenu ? host.extensionsMenu : host.topLevelMenus.count(menuId) != 0;
+}
+
+// The hooks fill a new menu with what they decide now; the host keeps it until menus are rebuilt.
+Menu* buildMenu(Host& host, const std::string& menuId) {
+    Menu* root = host.menuPool.create();
+    for (HookCustomMenu hook : std::vector<HookCustomMenu>(host.registrations.menuHooks)) {
+        hook(menuId.c_str(), root, 0);
+    }
+    host.builtMenus[menuId] = root;
+    return root;
+}
+
+void buildMainMenus(Host& host) {
+    host.builtMenus.clear();
+    if (host.extensionsMenu) buildMenu(host, kExtensionsMenu);
+    for (const std::string& menuId : std::set<std::string>(host.topLevelMenus)) buildMenu(host, menuId);
+}
+
+// Check marks are the host's: each command entry shows its action's toggle state as it is now.
+void markToggles(Host& host, Menu& menu) {
+    for (MenuEntry& entry : menu.entries) {
+        if (entry.kind == MenuEntry::Kind::command) {
+            entry.checked = host.toggleState(static_cast<int>(entry.command)) == 1;
+        }
+        if (entry.submenu) markToggles(host, *entry.submenu);
+    }
+}
+
 }  // namespace
 
 void countCall(const char* name) { Host::current().countCall(name); }
 
 void hostFunctionFailed(const char* name, const char* what) {
     if (g_current) g_current->failures.push_back(std::string(name) + " failed: " + what);
+}
+
+void undocumentedCall(const char* name, const char* form) {
+    if (!g_current) return;
+    ++g_current->undocumentedCalls[name];
+    g_current->failures.push_back(std::string(name) + " called with " + form +
+                                  ", which the host does not document");
 }
 
 void deletedObjectUsed() {
@@ -88,6 +127,9 @@ Host::Host(HostOptions options)
         m_record = reaper_plugin_info_t{m_options.version, mainWindow(), &hostRegister, &hostGetFunc};
         m_startResult = entry(m_library->handle(), &m_record);
         if (m_options.gui && m_options.guiAfterStartup) provideGuiApi(m_functions);
+        // The host builds its menus once every extension has loaded; one that refused to load has
+        // no part in them.
+        if (m_startResult != 0) buildMainMenus(*this);
     } catch (...) {
         // The host that was current before, with its login, is current again.
         g_current = m_previous;
@@ -159,7 +201,7 @@ void* Host::swellLookup(const char* name) const { return m_swell.find(name); }
 
 bool Host::runAction(int command, int val) {
     CurrentHost scope(*this);
-    if (!registrations.action(command)) {
+    if (!registrations.mainAction(command)) {
         // The host's own numbers lie below the extension's; a number in neither is nobody's.
         if (command <= 0 || command >= Registrations::kFirstCommand) return false;
         commands.run(*this, currentProject(), command);
@@ -169,7 +211,7 @@ bool Host::runAction(int command, int val) {
     const int undoBefore = undo.depth();
     bool handled = false;
     for (HookCommand2 hook : std::vector<HookCommand2>(registrations.commandHooks)) {
-        if (hook(nullptr, command, val, -1, 0, nullptr)) {
+        if (hook(mainSectionInfo(), command, val, -1, 0, nullptr)) {
             handled = true;
             break;
         }
@@ -180,13 +222,13 @@ bool Host::runAction(int command, int val) {
 
 void Host::runCommand(int command, ReaProject* handle) {
     Project& target = project(handle);
-    if (!registrations.action(command)) {
+    if (!registrations.mainAction(command)) {
         commands.run(*this, target, command);
         return;
     }
     commands.logRun(target, command);
     for (HookCommand2 hook : std::vector<HookCommand2>(registrations.commandHooks)) {
-        if (hook(nullptr, command, 0, -1, 0, nullptr)) break;
+        if (hook(mainSectionInfo(), command, 0, -1, 0, nullptr)) break;
     }
 }
 
@@ -205,7 +247,7 @@ void Host::tick(int count) {
 
 int Host::toggleState(int command) {
     CurrentHost scope(*this);
-    if (registrations.action(command)) {
+    if (registrations.mainAction(command)) {
         for (ToggleActionCallback_t callback : registrations.toggleCallbacks) {
             const int state = callback(command);
             if (state != -1) return state;
@@ -217,13 +259,20 @@ int Host::toggleState(int command) {
 
 const Menu* Host::showMenu(const std::string& menuId) {
     CurrentHost scope(*this);
-    const bool known = menuId == "Main extensions" ? extensionsMenu : customMenus.count(menuId) != 0;
-    if (!known) return nullptr;
-    Menu* root = menuPool.create();
-    for (int flag : {0, 1}) {
-        for (HookCustomMenu hook : registrations.menuHooks) hook(menuId.c_str(), root, flag);
+    if (!inMainMenu(*this, menuId)) return nullptr;
+    // A menu the extension added after start-up is built when the host first shows it.
+    auto built = builtMenus.find(menuId);
+    Menu* root = built != builtMenus.end() ? built->second : buildMenu(*this, menuId);
+    for (HookCustomMenu hook : std::vector<HookCustomMenu>(registrations.menuHooks)) {
+        hook(menuId.c_str(), root, 1);
     }
+    markToggles(*this, *root);
     return root;
+}
+
+void Host::rebuildMenus() {
+    CurrentHost scope(*this);
+    buildMainMenus(*this);
 }
 
 Project& Host::project(ReaProject* handle) {

@@ -19,6 +19,7 @@
 #include "state/console.h"
 #include "state/desktop.h"
 #include "state/dialogs.h"
+#include "state/edit_cursor_moves.h"
 #include "state/extstate_store.h"
 #include "state/media_files.h"
 #include "state/menus.h"
@@ -39,7 +40,7 @@ struct HostOptions {
     // A name of the GUI API that the installed GUI extension refuses, as a version too old for it does.
     std::string guiRefuses;
     std::set<std::string> withoutFunctions;  // host functions this host lacks
-    std::optional<std::string> login;    // the login name the extension sees
+    std::optional<std::string> login;    // the login name the extension sees; "" for no user entry
     // Each undo point keeps the whole project as text; measurements on huge projects turn that off.
     bool keepUndoSnapshots = true;
 };
@@ -70,6 +71,9 @@ public:
 
     // The menu the host would show, built through the menu hooks; null when it has no such menu.
     const Menu* showMenu(const std::string& menuId);
+    // Builds every menu of the main menu afresh, as the host does at start-up and when its menus are
+    // rebuilt (the hooks' flag 0); showMenu then only calls them with flag 1.
+    void rebuildMenus();
 
     Project& project(ReaProject* handle = nullptr);
     Project& currentProject() { return *projects[static_cast<size_t>(currentProjectIndex)]; }
@@ -106,6 +110,8 @@ public:
     std::vector<std::unique_ptr<Project>> projects;
     int currentProjectIndex = 0;
     std::map<std::string, long> calls;
+    std::map<std::string, long> undocumentedCalls;  // per host function, calls in an undocumented form
+    std::vector<EditCursorMove> editCursorMoves;    // every SetEditCurPos, in order
     long snapshotsTaken = 0;
     int preventRefresh = 0;
     int timelineUpdates = 0;
@@ -113,6 +119,8 @@ public:
     int trackListAdjustments = 0;
     bool extensionsMenu = false;
     std::map<std::string, std::string> customMenus;  // menu ID -> name
+    std::set<std::string> topLevelMenus;             // the custom menus added to the main menu
+    std::map<std::string, Menu*> builtMenus;         // menu ID -> the menu as built at flag 0
 
 private:
     friend class CurrentHost;

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <pwd.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -17,9 +18,12 @@ void setLoginOverride(std::optional<std::string> login) { g_login = std::move(lo
 }  // namespace sim
 
 // Interposes the system's getpwuid for every library loaded into this process (the executable's
-// definition comes first in the lookup order); without an override it forwards to the system.
+// definition comes first in the lookup order). The override answers for the effective user; other
+// users, and every user without an override, are the system's answer.
 extern "C" passwd* getpwuid(uid_t uid) {
-    if (g_login) {
+    if (g_login && uid == ::geteuid()) {
+        // The empty name stands for a user the database has no entry for.
+        if (g_login->empty()) return nullptr;
         g_name = *g_login;
         g_entry = passwd{};
         g_entry.pw_name = g_name.data();

@@ -7,6 +7,8 @@
 
 namespace sim {
 
+// An empty name: getpwuid finds no entry for the effective user, as on a system whose user database
+// does not list it.
 void setLoginOverride(std::optional<std::string> login);
 
 }  // namespace sim

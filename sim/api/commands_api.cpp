@@ -13,9 +13,11 @@ int getToggleCommandStateEx(int section, int command) {
     return section == 0 ? Host::current().toggleState(command) : -1;
 }
 int getToggleCommandState(int command) { return getToggleCommandStateEx(0, command); }
-// A null section is the main section here.
+// The main section's record is the only one the host hands out; a null one is answered as the main
+// section, the likeliest reading.
 int getToggleCommandState2(KbdSectionInfo* section, int command) {
-    return section ? -1 : getToggleCommandStateEx(0, command);
+    if (!section) undocumentedCall("GetToggleCommandState2", "a null section");
+    return section && section != mainSectionInfo() ? -1 : getToggleCommandStateEx(0, command);
 }
 
 }  // namespace

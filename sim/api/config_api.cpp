@@ -7,6 +7,7 @@ namespace sim {
 namespace {
 
 void* getConfigVar(const char* name, int* size) {
+    if (!size) undocumentedCall("get_config_var", "a null size");
     ConfigAddress found = name ? globalConfig(Host::current().preferences, name) : ConfigAddress{};
     if (size) *size = found.size;
     return found.address;
@@ -17,8 +18,9 @@ int projectConfigVarGetOffs(const char* name, int* size) {
     return name ? projectConfigOffset(name, size) : 0;
 }
 
-// A null project means the current one here.
+// A null project is answered with the current one, the likeliest reading.
 void* projectConfigVarAddr(ReaProject* project, int offset) {
+    if (!project) undocumentedCall("projectconfig_var_addr", "a null project");
     return projectConfig(Host::current().project(project).settings, offset).address;
 }
 

@@ -12,10 +12,23 @@ namespace {
 
 double getCursorPosition() { return Host::current().currentProject().cursor; }
 
-void setEditCurPos(double time, bool, bool) {
+// With moveview the arrange view scrolls to the cursor when the cursor is out of it, centring it on
+// a whole second as the view does for the mouse; the headless host has no playback to seek, so
+// seekplay is only recorded.
+void setEditCurPos(double time, bool moveView, bool seekPlay) {
     if (!std::isfinite(time)) return;
-    Project& project = Host::current().currentProject();
+    Host& host = Host::current();
+    Project& project = host.currentProject();
     project.cursor = std::max(0.0, time);
+    host.editCursorMoves.push_back({project.cursor, moveView, seekPlay});
+    if (moveView) {
+        const ArrangeArea& area = host.desktop.arrange;
+        ArrangeView& view = project.view.arrange;
+        const int x = xOfTime(area, view, project.cursor);
+        if (x < area.left || x >= area.left + area.width) {
+            view.scroll = std::max(0.0, std::floor(project.cursor - area.width / view.zoom / 2));
+        }
+    }
     project.changed();
 }
 

@@ -76,6 +76,7 @@ TrackEnvelope* getTakeEnvelope(MediaItem_Take* handle, int index) {
 }
 
 TrackEnvelope* getTakeEnvelopeByName(MediaItem_Take* handle, const char* name) {
+    if (!handle) undocumentedCall("GetTakeEnvelopeByName", "a null take");
     const Take* take = fromHandle<Take>(handle);
     return take && name ? handleOf(findEnvelope(*take, name)) : nullptr;
 }
@@ -85,6 +86,7 @@ TrackEnvelope* getSelectedEnvelope(ReaProject* proj) {
 }
 
 MediaItem_Take* envelopeGetParentTake(TrackEnvelope* handle, int* fxIndex, int* parameterIndex) {
+    if (!fxIndex || !parameterIndex) undocumentedCall("Envelope_GetParentTake", "a null index out");
     // The model has no FX envelopes: both indexes are always -1.
     if (fxIndex) *fxIndex = -1;
     if (parameterIndex) *parameterIndex = -1;
@@ -167,6 +169,7 @@ bool envelopeSortPoints(TrackEnvelope* handle) { return envelopeSortPointsEx(han
 
 int envelopeEvaluate(TrackEnvelope* handle, double time, double sampleRate, int samplesRequested, double* value,
                      double* dVdS, double* ddVdS, double* dddVdS) {
+    if (!value || !dVdS || !ddVdS || !dddVdS) undocumentedCall("Envelope_Evaluate", "a null out");
     const Envelope* envelope = envelopeOf(handle);
     const EnvelopeValue at = envelope ? evaluate(*envelope, time) : EnvelopeValue{};
     const double perSample = sampleRate > 0 ? 1.0 / sampleRate : 0.0;

@@ -13,6 +13,9 @@ namespace sim {
 void countCall(const char* name);
 // Records that a host function failed with an exception, which must not reach the extension.
 void hostFunctionFailed(const char* name, const char* what);
+// Records a call in a form the host does not document (a null argument it does not call optional):
+// counted per function, and a failure of the command or scenario line that made it.
+void undocumentedCall(const char* name, const char* form);
 
 template <class Tag, auto Impl, class Signature = typename Tag::type>
 struct Counted;

@@ -71,9 +71,13 @@ bool addExtensionsMainMenu() {
     return true;
 }
 
-bool addCustomizableMenu(const char* menuId, const char* menuName, const char*, bool) {
+// Only a menu added to the main menu is one the host shows itself; any other is a context menu
+// that only its extension would open.
+bool addCustomizableMenu(const char* menuId, const char* menuName, const char*, bool addToMainMenu) {
     if (!menuId || !*menuId) return false;
-    Host::current().customMenus[menuId] = menuName ? menuName : "";
+    Host& host = Host::current();
+    host.customMenus[menuId] = menuName ? menuName : "";
+    if (addToMainMenu) host.topLevelMenus.insert(menuId);
     return true;
 }
 

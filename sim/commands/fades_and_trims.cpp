@@ -38,12 +38,25 @@ void fadeOutFromCursor(Host&, Project& project) {
     }
 }
 
-void trimLeftToCursor(Host&, Project& project) {
+// 40511 / 40512 "Trim items left/right of cursor" only cut: an item the cursor is not inside keeps
+// its edges.
+void trimLeftOfCursor(Host&, Project& project) {
     for (Item* item : editableSelectedItems(project)) trimLeftTo(*item, project.cursor);
 }
 
-void trimRightToCursor(Host&, Project& project) {
+void trimRightOfCursor(Host&, Project& project) {
     for (Item* item : editableSelectedItems(project)) trimRightTo(*item, project.cursor);
+}
+
+// 41305 / 41311 "Trim left/right edge of item to edit cursor" put the edge at the cursor whichever
+// side it lies on: an item that starts after the cursor (or ends before it) grows to reach it. A
+// cursor beyond the item's other edge would leave nothing of it, and the item stays as it is.
+void leftEdgeToCursor(Host&, Project& project) {
+    for (Item* item : editableSelectedItems(project)) moveLeftEdgeTo(*item, project.cursor);
+}
+
+void rightEdgeToCursor(Host&, Project& project) {
+    for (Item* item : editableSelectedItems(project)) moveRightEdgeTo(*item, project.cursor);
 }
 
 void snapOffsetToCursor(Host&, Project& project) {
@@ -61,10 +74,10 @@ void snapOffsetToCursor(Host&, Project& project) {
 void defineFadeAndTrimCommands(HostCommands& commands) {
     commands.define(kFadeInToCursor, &fadeInToCursor);
     commands.define(kFadeOutFromCursor, &fadeOutFromCursor);
-    commands.define(kTrimLeftOfCursor, &trimLeftToCursor);
-    commands.define(kTrimLeftEdgeToCursor, &trimLeftToCursor);
-    commands.define(kTrimRightOfCursor, &trimRightToCursor);
-    commands.define(kTrimRightEdgeToCursor, &trimRightToCursor);
+    commands.define(kTrimLeftOfCursor, &trimLeftOfCursor);
+    commands.define(kTrimLeftEdgeToCursor, &leftEdgeToCursor);
+    commands.define(kTrimRightOfCursor, &trimRightOfCursor);
+    commands.define(kTrimRightEdgeToCursor, &rightEdgeToCursor);
     commands.define(kSnapOffsetToCursor, &snapOffsetToCursor);
 }
 

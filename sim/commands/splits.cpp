@@ -11,22 +11,26 @@ namespace {
 constexpr int kSplitAtCursorSelectRight = 40759;
 constexpr int kSplitUnderMouse = 40746;
 
-// The selected items, or with none selected every item of the selected tracks.
-std::vector<Item*> splitCandidates(Project& project) {
+// The selected items; with none selected, as the host's editing preference has it by default, every
+// item at the cursor on any track, or nothing when the preference is off.
+std::vector<Item*> splitCandidates(Host& host, Project& project) {
     if (!project.index().selectedItems.empty()) return editableSelectedItems(project);
     std::vector<Item*> items;
-    for (const Track* track : project.index().selectedTracks) {
+    if (!host.preferences.editsWithoutSelectionAtCursor) return items;
+    for (const auto& track : project.tracks) {
         for (const auto& item : track->items) {
-            if (editable(*item)) items.push_back(item.get());
+            if (editable(*item) && item->position < project.cursor && project.cursor < item->end()) {
+                items.push_back(item.get());
+            }
         }
     }
     return items;
 }
 
 // The parts right of the cursor end up selected, the parts left of it not.
-void splitAtCursorSelectRight(Host&, Project& project) {
+void splitAtCursorSelectRight(Host& host, Project& project) {
     const double cursor = project.cursor;
-    for (Item* item : splitCandidates(project)) {
+    for (Item* item : splitCandidates(host, project)) {
         Item* right = splitItem(project, *item, cursor);
         if (!right) continue;
         item->selected = false;

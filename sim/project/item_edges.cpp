@@ -19,8 +19,9 @@ void keepInside(Item& item) {
 
 }  // namespace
 
-bool trimLeftTo(Item& item, double time) {
-    if (!strictlyInside(item, time)) return false;
+bool moveLeftEdgeTo(Item& item, double time) {
+    if (!(time < item.end()) || time == item.position) return false;
+    // Negative when the edge moves left: the takes then start earlier in their sources.
     const double cut = time - item.position;
     const double old = item.position;
     for (const auto& take : item.takes) {
@@ -43,12 +44,20 @@ bool trimLeftTo(Item& item, double time) {
     return true;
 }
 
-bool trimRightTo(Item& item, double time) {
-    if (!strictlyInside(item, time)) return false;
+bool trimLeftTo(Item& item, double time) {
+    return strictlyInside(item, time) && moveLeftEdgeTo(item, time);
+}
+
+bool moveRightEdgeTo(Item& item, double time) {
+    if (!(time > item.position) || time == item.end()) return false;
     item.length = time - item.position;
     keepInside(item);
     if (Project* project = projectOf(&item)) project->changed();
     return true;
+}
+
+bool trimRightTo(Item& item, double time) {
+    return strictlyInside(item, time) && moveRightEdgeTo(item, time);
 }
 
 }  // namespace sim

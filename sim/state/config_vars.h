@@ -18,6 +18,10 @@ struct GlobalPreferences {
     int deffadeshape = 0;
     double defsplitxfadelen = 0.01;
     int defxfadeshape = 0;
+    // "If no items are selected, some split/trim/delete actions affect all items at the edit
+    // cursor", on by default. Not a configuration variable the headless host hands out: the host
+    // does not document its name.
+    bool editsWithoutSelectionAtCursor = true;
 };
 
 struct ConfigAddress {

@@ -15,6 +15,7 @@ struct MenuEntry {
     std::string label;
     unsigned int command = 0;
     Menu* submenu = nullptr;
+    bool checked = false;  // set by the host from the action's toggle state each time it shows the menu
 };
 
 struct Menu {

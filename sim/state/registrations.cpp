@@ -4,6 +4,15 @@
 
 namespace sim {
 
+namespace {
+// Only its address is ever used.
+int g_mainSection = 0;
+}  // namespace
+
+KbdSectionInfo* mainSectionInfo() {
+    return reinterpret_cast<KbdSectionInfo*>(&g_mainSection);
+}
+
 int Registrations::addAction(const custom_action_register_t& record) {
     if (!record.idStr || !*record.idStr) return 0;
     const std::string id = record.idStr;
@@ -18,6 +27,11 @@ int Registrations::addAction(const custom_action_register_t& record) {
 const RegisteredAction* Registrations::action(int command) const {
     auto found = m_byCommand.find(command);
     return found == m_byCommand.end() ? nullptr : &m_actions[found->second];
+}
+
+const RegisteredAction* Registrations::mainAction(int command) const {
+    const RegisteredAction* found = action(command);
+    return found && found->section == kMainSection ? found : nullptr;
 }
 
 int Registrations::lookup(const std::string& underscoredId) const {

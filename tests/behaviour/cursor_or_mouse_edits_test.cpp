@@ -285,12 +285,14 @@ TEST_F(CursorOrMouseEditsTest, SplitAtTheCursorSelectsTheRightParts) {
     start(false, "select items 1:1\ncursor 3\n");
     scenario("action OB_SPLIT\n");
     EXPECT_EQ(column("items", "selected"), (Strings{"0", "1", "0", "0"}));
-    // Nothing selected: every item of the selected tracks is split at the cursor.
-    start(false, "select none\nselect tracks 2\ncursor 5\n");
+    // Nothing selected: with the host's default editing preference every item at the cursor is split,
+    // whichever track is selected.
+    start(false, "select none\nselect tracks 2\ncursor 3\n");
     scenario("action OB_SPLIT\n");
     EXPECT_EQ(commands(), (Numbers{40759}));
-    EXPECT_EQ(column("items", "position"), (Strings{"0.000000", "6.000000", "2.000000", "5.000000"}));
-    EXPECT_EQ(column("items", "selected"), (Strings{"0", "0", "0", "1"}));
+    EXPECT_EQ(column("items", "position"),
+              (Strings{"0.000000", "3.000000", "6.000000", "2.000000", "3.000000"}));
+    EXPECT_EQ(column("items", "selected"), (Strings{"0", "1", "0", "0", "1"}));
 }
 
 TEST_F(CursorOrMouseEditsTest, StretchMarkersTryTheMouseThenTheTimeSelectionThenRazorEditsThenTheCursor) {

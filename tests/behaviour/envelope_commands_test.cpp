@@ -15,11 +15,6 @@ using namespace ob::host::fn;
 
 class EnvelopeCommandsTest : public ScenarioFixture {
 protected:
-    template <class Tag, class... Args>
-    auto call(Args... args) {
-        return callHost<Tag>(simHost(), args...);
-    }
-
     void runCommand(int number) { call<Main_OnCommand>(number, 0); }
 
     MediaTrack* track(int index) { return call<GetTrack>(static_cast<ReaProject*>(nullptr), index); }

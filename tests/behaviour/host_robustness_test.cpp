@@ -222,16 +222,7 @@ TEST_F(FailedStartTest, AHostThatFailsToStartLeavesTheHostBeforeItCurrent) {
     }
 }
 
-class ProjectHandlesTest : public ScenarioFixture {
-protected:
-    template <class Tag, class... Args>
-    auto call(Args... args) {
-        return callHost<Tag>(simHost(), args...);
-    }
-
-    // The failures recorded so far, which are then cleared, as a scenario line would fail on them.
-    std::vector<std::string> takeFailures() { return std::exchange(simHost().failures, {}); }
-};
+class ProjectHandlesTest : public ScenarioFixture {};
 
 TEST_F(ProjectHandlesTest, LoadKeepsTheObjectsTheFileHasAndNewProjectTheProject) {
     const std::string file = (m_state.path() / "saved.rpp").string();

@@ -1,5 +1,6 @@
 // owlhost's project-file lines: load, save, undo and print chunk.
 #include <fstream>
+#include <sstream>
 
 #include "projectfile_support.h"
 #include "support/scenario_fixture.h"
@@ -50,12 +51,40 @@ TEST_F(ProjectFileScenario, BadProjectFileNamesTheFileAndLine) {
         EXPECT_EQ(std::string(error.what()),
                   "test.scenario:1: " + input + ":73: not a number: \"x\" (field 1 of LENGTH)");
     }
-    try {
-        runText("load \"" + (m_files.path() / "missing.rpp").string() + "\"\n");
-        FAIL() << "loaded";
-    } catch (const owl::ScenarioError& error) {
-        EXPECT_NE(std::string(error.what()).find("missing.rpp: cannot open"), std::string::npos);
-    }
+}
+
+TEST_F(ProjectFileScenario, AFileThatCannotBeReadOrWrittenIsNamedWithTheReason) {
+    const std::string dir = m_files.path().string();
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"load \"\"\n", "\"\": cannot read the project file: no such file"},
+        {"load \"" + dir + "\"\n", dir + ": cannot read the project file: is a directory"},
+        {"load \"" + dir + "/missing.rpp\"\n",
+         dir + "/missing.rpp: cannot read the project file: no such file"},
+        {"save \"" + dir + "\"\n", dir + ": cannot write the project file: is a directory"},
+        {"save \"" + dir + "/none/out.rpp\"\n",
+         dir + "/none/out.rpp: cannot write the project file: no such folder"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(errorOf(c.text), "test.scenario:1: " + c.message) << c.text;
+}
+
+TEST_F(ProjectFileScenario, AnUnreadableFileIsNamedWithTheReason) {
+    const std::string input = write("locked.rpp", kFixtureProject);
+    std::filesystem::permissions(input, std::filesystem::perms::owner_write);
+    if (std::ifstream(input)) GTEST_SKIP() << "permissions do not bind this user (the superuser)";
+    EXPECT_EQ(errorOf("load \"" + input + "\"\n"),
+              "test.scenario:1: " + input + ": cannot read the project file: permission denied");
+}
+
+TEST_F(ProjectFileScenario, RelativePathsAreTakenFromTheScenariosFolder) {
+    std::filesystem::create_directories(m_files.path() / "session");
+    write("session/in.rpp", kFixtureProject);
+    std::istringstream lines("load in.rpp\nsave out/../copy.rpp\n");
+    std::filesystem::create_directories(m_files.path() / "session" / "out");
+    owl::runScenario(session(), lines, (m_files.path() / "session" / "edit.scenario").string());
+    EXPECT_EQ(fileText(m_files.path() / "session" / "copy.rpp"), kFixtureProject);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scenario/scenario.h"
+#include "support/host_call.h"
 #include "support/host_fixture.h"
 
 namespace owltest {
@@ -34,8 +35,14 @@ protected:
 
     // The message a scenario fails with on a new session of its own; empty when it runs through.
     std::string errorOf(const std::string& text) {
+        startSession(options());
+        return errorOfLines(text);
+    }
+
+    // The same on this test's session as it is.
+    std::string errorOfLines(const std::string& text) {
         try {
-            runText(text);
+            scenario(text);
         } catch (const owl::ScenarioError& error) {
             return error.what();
         }
@@ -88,6 +95,15 @@ protected:
     }
 
     sim::Host& simHost() { return session().host(); }
+
+    // A host function of this test's session, called as the extension calls it.
+    template <class Tag, class... Args>
+    auto call(Args... args) {
+        return callHost<Tag>(simHost(), args...);
+    }
+
+    // The failures recorded so far, which are then cleared, as a scenario line would fail on them.
+    std::vector<std::string> takeFailures() { return std::exchange(simHost().failures, {}); }
 
 private:
     // The value of `key=` on a printed line; quoted texts may hold blanks. Empty when absent.

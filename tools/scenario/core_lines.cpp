@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "scenario/scenario.h"
+#include "scenario/shown.h"
 
 namespace owl {
 
@@ -12,13 +13,21 @@ void action(Session& session, const Args& args) {
     expectArgs(args, 1, 2, "action ID [VALUE]");
     const int command = session.commandOf(args[0]);
     const int value = args.size() > 1 ? toInt(args[1]) : 0;
-    if (!session.host().runAction(command, value)) throw ScenarioError("the extension did not handle " + args[0]);
+    if (!session.host().runAction(command, value)) {
+        throw ScenarioError("the extension did not handle " + shown(args[0]));
+    }
 }
+
+// Over nine hours of the host's timers at about 30 ticks a second: more than any session runs, and
+// a count a line can run through in a reasonable time.
+constexpr int kMostTicks = 1000000;
 
 void tick(Session& session, const Args& args) {
     expectArgs(args, 0, 1, "tick [N]");
     const int count = args.empty() ? 1 : toInt(args[0]);
-    if (count < 0) throw ScenarioError("tick count must not be negative");
+    if (count < 0 || count > kMostTicks) {
+        throw ScenarioError("a tick count is 0 to " + std::to_string(kMostTicks) + ", not " + args[0]);
+    }
     session.host().tick(count);
 }
 
@@ -30,9 +39,9 @@ void restart(Session& session, const Args& args) {
 void choose(Session& session, const Args& args) {
     expectArgs(args, 2, 16, "choose MENU-ID LABEL...");
     const sim::Menu* menu = session.host().showMenu(args[0]);
-    if (!menu) throw ScenarioError("the host shows no menu " + args[0]);
+    if (!menu) throw ScenarioError("the host shows no menu " + shown(args[0]));
     const sim::MenuEntry* entry = sim::findEntry(*menu, Args(args.begin() + 1, args.end()));
-    if (!entry) throw ScenarioError("no such entry in menu " + args[0]);
+    if (!entry) throw ScenarioError("no such entry in menu " + shown(args[0]));
     if (entry->kind != sim::MenuEntry::Kind::command) throw ScenarioError("the entry is not a command");
     if (entry->command == 0) throw ScenarioError("the entry has no command");
     session.host().runAction(static_cast<int>(entry->command));
@@ -64,7 +73,7 @@ void config(Session& session, const Args& args) {
         const int offset = sim::projectConfigOffset(args[0], &size);
         target = sim::projectConfig(host.currentProject().settings, offset);
     }
-    if (!target.address) throw ScenarioError("the host has no configuration variable " + args[0]);
+    if (!target.address) throw ScenarioError("the host has no configuration variable " + shown(args[0]));
     if (target.size == sizeof(double)) {
         const double value = toNumber(args[1]);
         std::memcpy(target.address, &value, sizeof value);
@@ -72,6 +81,14 @@ void config(Session& session, const Args& args) {
         const int value = toInt(args[1]);
         std::memcpy(target.address, &value, sizeof value);
     }
+}
+
+// The host's preferences that have no configuration variable the extension could read.
+void preference(Session& session, const Args& args) {
+    expectArgs(args, 2, 2, "preference edits-without-selection-at-cursor on|off");
+    if (args[0] != "edits-without-selection-at-cursor") throw ScenarioError("no preference " + args[0]);
+    if (args[1] != "on" && args[1] != "off") throw ScenarioError("a preference is on or off, not " + args[1]);
+    session.host().preferences.editsWithoutSelectionAtCursor = args[1] == "on";
 }
 
 }  // namespace
@@ -84,6 +101,7 @@ void addCoreLines(LineTable& table) {
     table["answer"] = &answer;
     table["extstate"] = &extstate;
     table["config"] = &config;
+    table["preference"] = &preference;
 }
 
 }  // namespace owl

@@ -1,30 +1,28 @@
 // Scenario lines for project files and undo: `load FILE`, `save FILE`, `undo`, and `print chunk`.
-#include <fstream>
-#include <iterator>
-
 #include "projectfile/chunks.h"
 #include "projectfile/fields.h"
 #include "projectfile/project_file.h"
 #include "rpp/reader.h"
+#include "scenario/files.h"
 #include "scenario/scenario.h"
+#include "scenario/shown.h"
 
 namespace owl {
 
 namespace {
 
-// "FILE:LINE: problem" from an error whose text starts with "line LINE: ".
+// "FILE:LINE: problem" from an error whose text starts with "line LINE: ". The problem may quote
+// a token of the file whole, so it is shown cut.
 std::string located(const std::string& file, std::size_t line, const std::string& what) {
     const std::string prefix = "line " + std::to_string(line) + ": ";
     const std::string problem = what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what;
-    return file + ":" + std::to_string(line) + ": " + problem;
+    return shown(file, kShownPath) + ":" + std::to_string(line) + ": " + shown(problem, kShownMessage);
 }
 
 void load(Session& session, const Args& args) {
     expectArgs(args, 1, 1, "load FILE");
     const std::string file = session.resolve(args[0]).string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ScenarioError(file + ": cannot open the project file");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = readFileText(file, "project file");
     sim::Project& project = session.host().currentProject();
     try {
         sim::projectfile::loadProjectText(project, text);
@@ -42,10 +40,7 @@ void save(Session& session, const Args& args) {
     const std::string file = session.resolve(args[0]).string();
     sim::Project& project = session.host().currentProject();
     const std::string text = sim::projectfile::projectText(project);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush()) {
-        throw ScenarioError(file + ": cannot write the project file");
-    }
+    writeFileText(file, text, "project file");
     project.file = file;
 }
 

@@ -3,6 +3,7 @@
 #include "project/clipboard.h"
 #include "project/project.h"
 #include "scenario/scenario.h"
+#include "scenario/shown.h"
 
 namespace owl {
 
@@ -40,9 +41,10 @@ void mouse(Session& session, const Args& args) {
     expectArgs(args, 1, 2, usage);
     sim::Item& item = itemRef(session, args[0]);
     const double time = args.size() == 2 ? toNumber(args[1]) : item.position + item.length / 2;
-    if (time < item.position || time >= item.end()) throw ScenarioError(args[0] + " does not span that time");
+    if (time < item.position || time >= item.end())
+        throw ScenarioError(shown(args[0]) + " does not span that time");
     if (pointAt(session, *item.track, time).item != &item) {
-        throw ScenarioError("the point at that time is not over " + args[0]);
+        throw ScenarioError("the point at that time is not over " + shown(args[0]));
     }
 }
 

@@ -1,6 +1,7 @@
 // `print`: what the host holds, one line per thing.
 #include "scenario/record.h"
 #include "scenario/scenario.h"
+#include "scenario/shown.h"
 
 namespace owl {
 
@@ -98,7 +99,7 @@ const PrintTable& printers() {
 void print(Session& session, const Args& args) {
     if (args.empty()) throw ScenarioError("print what?");
     auto printer = printers().find(args[0]);
-    if (printer == printers().end()) throw ScenarioError("cannot print " + args[0]);
+    if (printer == printers().end()) throw ScenarioError("cannot print " + shown(args[0]));
     printer->second(session, Args(args.begin() + 1, args.end()));
 }
 
@@ -106,7 +107,7 @@ void print(Session& session, const Args& args) {
 
 std::vector<std::string> menuLines(Session& session, const std::string& menuId) {
     const sim::Menu* menu = session.host().showMenu(menuId);
-    if (!menu) throw ScenarioError("the host shows no menu " + menuId);
+    if (!menu) throw ScenarioError("the host shows no menu " + shown(menuId));
     return sim::describeMenu(*menu);
 }
 

@@ -2,12 +2,14 @@
 // selections, cursors, razor edits and attributes by the host's parameter names.
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "project/project.h"
 #include "project/razor_areas.h"
 #include "project/values.h"
 #include "projectfile/project_file.h"
 #include "scenario/scenario.h"
+#include "scenario/shown.h"
 
 namespace owl {
 
@@ -30,13 +32,13 @@ void rejectUnknown(const std::map<std::string, std::string>& keys, std::initiali
     for (const auto& entry : keys) {
         bool found = false;
         for (const char* name : known) found = found || entry.first == name;
-        if (!found) throw ScenarioError("unknown key: " + entry.first);
+        if (!found) throw ScenarioError("unknown key: " + shown(entry.first));
     }
 }
 
 int numberFrom(const std::string& text, const char* what) {
     const int number = toInt(text);
-    if (number < 1) throw ScenarioError(std::string(what) + " numbers start at 1: " + text);
+    if (number < 1) throw ScenarioError(std::string(what) + " numbers start at 1: " + shown(text));
     return number;
 }
 
@@ -80,12 +82,16 @@ void item(Session& session, const Args& args) {
     const double start = toNumber(args[1]);
     const double end = toNumber(args[2]);
     if (!(end > start)) throw ScenarioError("an item ends after it starts");
+    const double length = holdable(end - start, "an item's length");
+    const double volume = keys.count("vol") ? holdable(std::pow(10.0, toNumber(keys["vol"]) / 20.0),
+                                                       "a volume of " + shown(keys["vol"]) + " dB")
+                                            : 1.0;
     auto number = [&](const char* key, double fallback) {
         auto found = keys.find(key);
         return found == keys.end() ? fallback : toNumber(found->second);
     };
     sim::Project& target = project(session);
-    sim::Item& added = target.addItem(owner, start, end - start);
+    sim::Item& added = target.addItem(owner, start, length);
     sim::Take& take = target.addTake(added);
     take.name = keys.count("name") ? keys["name"] : std::string();
     setValue(sim::setTakeValue(take, "D_PLAYRATE", number("playrate", 1.0)), "playrate");
@@ -95,7 +101,7 @@ void item(Session& session, const Args& args) {
     source.file = keys.count("file") ? keys["file"] : take.name.empty() || source.isMidi() ? "" : take.name + ".wav";
     source.channels = toInt(keys.count("channels") ? keys["channels"] : "2");
     if (source.channels < 1) throw ScenarioError("a source has at least one channel");
-    source.length = number("length", take.offset + (end - start) * take.playRate);
+    source.length = holdable(number("length", take.offset + length * take.playRate), "the source's length");
     if (!source.file.empty()) session.host().media.add(source.file, {source.length, source.channels});
     const std::map<std::string, const char*> params = {
         {"fadein", "D_FADEINLEN"},       {"fadeout", "D_FADEOUTLEN"},       {"fadein-auto", "D_FADEINLEN_AUTO"},
@@ -106,7 +112,7 @@ void item(Session& session, const Args& args) {
     for (const auto& [key, param] : params) {
         if (keys.count(key)) setValue(sim::setItemValue(added, param, toNumber(keys[key])), key);
     }
-    if (keys.count("vol")) added.volume = std::pow(10.0, toNumber(keys["vol"]) / 20.0);
+    if (keys.count("vol")) added.volume = volume;
 }
 
 // The owner of an envelope: a track "N" or the active take of an item "T:I".
@@ -115,23 +121,23 @@ sim::Envelope& ensureEnvelope(Session& session, const std::string& owner, const 
     sim::Project& target = project(session);
     if (owner.find(':') == std::string::npos) {
         const std::string chunk = sim::trackEnvelopeChunkName(name);
-        if (chunk.empty()) throw ScenarioError("a track has no envelope " + name);
+        if (chunk.empty()) throw ScenarioError("a track has no envelope " + shown(name));
         return target.addEnvelope(trackRef(session, owner), name, chunk);
     }
     const std::string chunk = sim::takeEnvelopeChunkName(name);
-    if (chunk.empty()) throw ScenarioError("a take has no envelope " + name);
+    if (chunk.empty()) throw ScenarioError("a take has no envelope " + shown(name));
     return target.addEnvelope(takeRef(session, owner), name, chunk);
 }
 
 sim::Envelope& existingEnvelope(Session& session, const std::string& owner, const std::string& name) {
     sim::Envelope* found = envelopeRef(session, owner, name);
-    if (!found) throw ScenarioError(owner + " has no envelope " + name);
+    if (!found) throw ScenarioError(shown(owner) + " has no envelope " + shown(name));
     return *found;
 }
 
 bool flag(const std::string& text) {
     const int value = toInt(text);
-    if (value != 0 && value != 1) throw ScenarioError("0 or 1, not " + text);
+    if (value != 0 && value != 1) throw ScenarioError("0 or 1, not " + shown(text));
     return value == 1;
 }
 
@@ -153,6 +159,7 @@ void automationItem(Session& session, const Args& args) {
     added.position = toNumber(args[2]);
     added.length = toNumber(args[3]);
     if (!(added.length > 0)) throw ScenarioError("an automation item has a length");
+    holdable(added.position + added.length, "an automation item's end");
     target.automationItems.push_back(added);
     project(session).changed();
 }
@@ -178,7 +185,7 @@ void point(Session& session, const Args& args) {
     if (keys.count("item")) {
         const int k = numberFrom(keys.at("item"), "automation item");
         if (static_cast<size_t>(k) > target.automationItems.size()) {
-            throw ScenarioError("no automation item " + keys.at("item"));
+            throw ScenarioError("no automation item " + shown(keys.at("item")));
         }
         points = &target.automationItems[static_cast<size_t>(k - 1)].points;
     }
@@ -190,11 +197,24 @@ void set(Session& session, const Args& args) {
     expectArgs(args, 4, 4, "set track N PARAM VALUE | set item T:I PARAM VALUE | set take T:I[.K] PARAM VALUE");
     const double value = toNumber(args[3]);
     bool ok = false;
-    if (args[0] == "track") ok = sim::setTrackValue(trackRef(session, args[1]), args[2], value);
-    else if (args[0] == "item") ok = sim::setItemValue(itemRef(session, args[1]), args[2], value);
-    else if (args[0] == "take") ok = sim::setTakeValue(takeRef(session, args[1]), args[2], value);
-    else throw ScenarioError("set track, set item or set take");
-    if (!ok) throw ScenarioError("cannot set " + args[2] + " to " + args[3]);
+    if (args[0] == "track") {
+        ok = sim::setTrackValue(trackRef(session, args[1]), args[2], value);
+    } else if (args[0] == "item") {
+        sim::Item& target = itemRef(session, args[1]);
+        const std::optional<double> before = sim::itemValue(target, args[2]);
+        ok = sim::setItemValue(target, args[2], value);
+        // A position or length each finite can still put the end beyond what a project holds.
+        const double end = target.end();
+        if (ok && !std::isfinite(end)) {
+            sim::setItemValue(target, args[2], *before);
+            holdable(end, "the end of item " + shown(args[1]));
+        }
+    } else if (args[0] == "take") {
+        ok = sim::setTakeValue(takeRef(session, args[1]), args[2], value);
+    } else {
+        throw ScenarioError("set track, set item or set take");
+    }
+    if (!ok) throw ScenarioError("cannot set " + shown(args[2]) + " to " + shown(args[3]));
 }
 
 void select(Session& session, const Args& args) {
@@ -290,7 +310,7 @@ void razorText(Session& session, const Args& args) {
 // "T:I" split in two numbers from 1.
 std::pair<int, int> itemNumbers(const std::string& text) {
     const size_t colon = text.find(':');
-    if (colon == std::string::npos) throw ScenarioError("an item is TRACK:ITEM, not " + text);
+    if (colon == std::string::npos) throw ScenarioError("an item is TRACK:ITEM, not " + shown(text));
     return {numberFrom(text.substr(0, colon), "track"), numberFrom(text.substr(colon + 1), "item")};
 }
 
@@ -299,14 +319,14 @@ std::pair<int, int> itemNumbers(const std::string& text) {
 sim::Track& trackRef(Session& session, const std::string& text) {
     const int number = numberFrom(text, "track");
     sim::Track* found = project(session).track(number - 1);
-    if (!found) throw ScenarioError("no track " + text);
+    if (!found) throw ScenarioError("no track " + shown(text));
     return *found;
 }
 
 sim::Item& itemRef(Session& session, const std::string& text) {
     const auto [trackNumber, itemNumber] = itemNumbers(text);
     const sim::Track& owner = trackRef(session, std::to_string(trackNumber));
-    if (static_cast<size_t>(itemNumber) > owner.items.size()) throw ScenarioError("no item " + text);
+    if (static_cast<size_t>(itemNumber) > owner.items.size()) throw ScenarioError("no item " + shown(text));
     return *owner.items[static_cast<size_t>(itemNumber - 1)];
 }
 
@@ -314,11 +334,11 @@ sim::Take& takeRef(Session& session, const std::string& text) {
     const size_t dot = text.find('.');
     const sim::Item& owner = itemRef(session, text.substr(0, dot));
     if (dot == std::string::npos) {
-        if (!owner.active()) throw ScenarioError("item " + text + " has no take");
+        if (!owner.active()) throw ScenarioError("item " + shown(text) + " has no take");
         return *owner.active();
     }
     const int number = numberFrom(text.substr(dot + 1), "take");
-    if (static_cast<size_t>(number) > owner.takes.size()) throw ScenarioError("no take " + text);
+    if (static_cast<size_t>(number) > owner.takes.size()) throw ScenarioError("no take " + shown(text));
     return *owner.takes[static_cast<size_t>(number - 1)];
 }
 

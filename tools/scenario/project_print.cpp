@@ -6,6 +6,7 @@
 #include "project/razor_areas.h"
 #include "scenario/record.h"
 #include "scenario/scenario.h"
+#include "scenario/shown.h"
 
 namespace owl {
 
@@ -115,7 +116,7 @@ Record pointRecord(Record record, const sim::EnvelopePoint& point) {
 void printEnvelope(Session& session, const Args& args) {
     expectArgs(args, 2, 2, "print envelope TRACK|T:I NAME");
     const sim::Envelope* envelope = envelopeRef(session, args[0], args[1]);
-    if (!envelope) throw ScenarioError(args[0] + " has no envelope " + args[1]);
+    if (!envelope) throw ScenarioError(shown(args[0]) + " has no envelope " + shown(args[1]));
     for (const sim::EnvelopePoint& point : envelope->points) {
         session.print(pointRecord(Record(), point));
     }

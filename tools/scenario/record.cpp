@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "scenario/utf8.h"
+
 namespace owl {
 
 std::string quoted(const std::string& text) {
@@ -22,8 +24,21 @@ std::string quoted(const std::string& text) {
 
 std::string Record::jsonText(const std::string& text) {
     std::string out = "\"";
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
         const unsigned char byte = static_cast<unsigned char>(c);
+        const std::size_t length = utf8SequenceLength(text, i);
+        if (length == 0) {
+            // JSON is UTF-8: a byte that is not part of a character stands as the replacement character.
+            out += "\\ufffd";
+            ++i;
+            continue;
+        }
+        if (length > 1) {
+            out.append(text, i, length);
+            i += length;
+            continue;
+        }
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
@@ -40,6 +55,7 @@ std::string Record::jsonText(const std::string& text) {
         } else {
             out += c;
         }
+        ++i;
     }
     return out + "\"";
 }
@@ -57,10 +73,12 @@ Record& Record::add(const char* key, const std::string& value, const std::string
 Record& Record::text(const char* key, const std::string& value) { return add(key, quoted(value), jsonText(value)); }
 
 Record& Record::number(const char* key, double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.6f", value);
+    // Six decimals whatever the size: the largest doubles have over 300 digits before the point.
+    const int size = std::snprintf(nullptr, 0, "%.6f", value);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.6f", value);
     // JSON has no infinities (a volume of minus infinity dB): those go as the text form's words.
-    return add(key, buffer, std::isfinite(value) ? std::string(buffer) : jsonText(buffer));
+    return add(key, text, std::isfinite(value) ? text : jsonText(text));
 }
 
 Record& Record::integer(const char* key, long long value) {

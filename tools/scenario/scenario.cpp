@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "scenario/shown.h"
+
 namespace owl {
 
 Args splitLine(const std::string& line) {
@@ -36,7 +38,7 @@ double toNumber(const std::string& text) {
     errno = 0;
     const double value = std::strtod(text.c_str(), &end);
     if (text.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(value)) {
-        throw ScenarioError("not a number: " + text);
+        throw ScenarioError("not a number: " + shown(text));
     }
     return value;
 }
@@ -46,13 +48,18 @@ int toInt(const std::string& text) {
     errno = 0;
     const long value = std::strtol(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || errno == ERANGE || value < INT32_MIN || value > INT32_MAX) {
-        throw ScenarioError("not a whole number: " + text);
+        throw ScenarioError("not a whole number: " + shown(text));
     }
     return static_cast<int>(value);
 }
 
 void expectArgs(const Args& args, size_t least, size_t most, const char* usage) {
     if (args.size() < least || args.size() > most) throw ScenarioError(std::string("usage: ") + usage);
+}
+
+double holdable(double value, const std::string& what) {
+    if (!std::isfinite(value)) throw ScenarioError(what + " is beyond what a project can hold");
+    return value;
 }
 
 namespace {
@@ -72,6 +79,7 @@ const LineTable& lineTable() {
 
 void runScenario(Session& session, std::istream& in, const std::string& file) {
     if (file != "-") session.scenarioDir = std::filesystem::path(file).parent_path();
+    const std::string where = shown(file, kShownPath) + ":";
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -81,19 +89,20 @@ void runScenario(Session& session, std::istream& in, const std::string& file) {
             Args words = splitLine(line);
             if (words.empty()) continue;
             auto handler = lineTable().find(words[0]);
-            if (handler == lineTable().end()) throw ScenarioError("unknown command: " + words[0]);
+            if (handler == lineTable().end()) throw ScenarioError("unknown command: " + shown(words[0]));
             words.erase(words.begin());
             handler->second(session, words);
             auto& failures = session.host().failures;
             if (!failures.empty()) {
                 std::string text = failures.front();
                 failures.clear();
-                throw ScenarioError(text);
+                throw ScenarioError(shown(text, kShownMessage));
             }
         } catch (const ScenarioError& error) {
-            throw ScenarioError(file + ":" + std::to_string(number) + ": " + error.what());
+            throw ScenarioError(where + std::to_string(number) + ": " + error.what());
         } catch (const std::exception& error) {
-            throw ScenarioError(file + ":" + std::to_string(number) + ": " + error.what());
+            // Not ours: the headless host's or the library's text, which may quote input whole.
+            throw ScenarioError(where + std::to_string(number) + ": " + shown(error.what(), kShownMessage));
         }
     }
 }

@@ -42,6 +42,9 @@ std::vector<std::string> menuLines(Session& session, const std::string& menuId);
 double toNumber(const std::string& text);
 int toInt(const std::string& text);
 void expectArgs(const Args& args, size_t least, size_t most, const char* usage);
+// `value` when it is finite; a value computed from finite words (an end from a start and a length, a
+// gain from decibels) can overflow, and a project can hold no infinity: that throws, naming `what`.
+double holdable(double value, const std::string& what);
 
 // Things of the current project as a user counts them: track "N", item "T:I" (item I of track T in
 // the track's order), take "T:I.K"; each throws when there is no such thing.

@@ -49,10 +49,11 @@ public:
     // Commands logged since the last `print commands`.
     size_t commandsPrinted = 0;
 
-    // A file named in a scenario: a relative path is taken from the scenario's own folder.
+    // A file named in a scenario: a relative path is taken from the scenario's own folder. An empty
+    // name stays empty rather than naming that folder.
     std::filesystem::path resolve(const std::string& file) const {
         const std::filesystem::path path(file);
-        return path.is_absolute() || scenarioDir.empty() ? path : scenarioDir / path;
+        return path.empty() || path.is_absolute() || scenarioDir.empty() ? path : scenarioDir / path;
     }
     std::filesystem::path scenarioDir;
 
