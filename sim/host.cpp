@@ -121,7 +121,8 @@ Host::Host(HostOptions options)
         auto entry = symbolAs<EntryPoint>(*m_library, "ReaperPluginEntry");
         if (!entry) throw std::runtime_error(m_options.plugin.string() + " has no ReaperPluginEntry");
         if (swellMain &&
-            swellMain(m_library->handle(), swell::DLL_PROCESS_ATTACH, asAddress(&swellGetFunc)) == 0) {
+            swellMain(m_library->handle(), swell::DLL_PROCESS_ATTACH,
+                      m_options.swell ? asAddress(&swellGetFunc) : nullptr) == 0) {
             throw std::runtime_error(m_options.plugin.string() + " refused to attach");
         }
         m_record = reaper_plugin_info_t{m_options.version, mainWindow(), &hostRegister, &hostGetFunc};
