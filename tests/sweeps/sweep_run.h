@@ -32,7 +32,9 @@ private:
 };
 
 struct SweepChecks {
-    bool undo = true;    // changes fall in exactly one undo block, which undoing gives back
+    // Changes fall in exactly one undo block, which undoing gives back. Off for a host without its
+    // undo functions, where blocks are not balanced either.
+    bool undo = true;
     bool reload = true;  // the changed project saves, loads and saves again to the same text
 };
 
