@@ -55,10 +55,7 @@ protected:
     MissingFunctionSweepTest() : m_folders(m_root.path()) {}
 
     sim::HostOptions options() const {
-        sim::HostOptions options;
-        options.plugin = OB_PLUGIN_FILE;
-        options.stateDir = m_root.path() / "state";
-        std::filesystem::create_directories(options.stateDir);
+        sim::HostOptions options = sweepOptions(m_root.path());
         const Lack& lack = GetParam();
         switch (lack.kind) {
             case Lack::Kind::hostFunction:

@@ -150,6 +150,14 @@ std::vector<std::string> WatchedFolders::written() const {
     return files;
 }
 
+sim::HostOptions sweepOptions(const fs::path& root) {
+    sim::HostOptions options;
+    options.plugin = OB_PLUGIN_FILE;
+    options.stateDir = root / "state";
+    fs::create_directories(options.stateDir);
+    return options;
+}
+
 StepResult sweepAction(sim::Host& host, const SweepAction& action, std::string text,
                        const SweepChecks& checks, const std::function<void()>& touch,
                        const WatchedFolders& folders) {

@@ -31,6 +31,10 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> m_previousEnv;
 };
 
+// A host with the extension from the build and its state directory in `root`, beside the watched
+// folders.
+sim::HostOptions sweepOptions(const std::filesystem::path& root);
+
 struct SweepChecks {
     // Changes fall in exactly one undo block, which undoing gives back. Off for a host without its
     // undo functions, where blocks are not balanced either.

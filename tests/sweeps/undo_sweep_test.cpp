@@ -1,10 +1,12 @@
 // Every registered action on every sample project and on a generated one, in a few selection
 // states: its changes fall in exactly one undo block, undoing it gives the project back byte for byte,
 // the changed project saves and loads again to the same text, and nothing is written outside the
-// state directory. Prints the matrix of what each action did to each project.
+// state directory. Prints the matrix of what each action did to each project. OB_SWEEP_LARGE=1 in the
+// environment adds the large sample of the sample folder's `extra/`.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -24,7 +26,8 @@ namespace {
 constexpr const char* kNoSamples = "samples";
 
 std::vector<SweepProject> allProjects() {
-    std::vector<SweepProject> projects = sampleProjects();
+    // The 2.4 MB sample takes minutes in the sanitizer build: only on request.
+    std::vector<SweepProject> projects = sampleProjects(std::getenv("OB_SWEEP_LARGE") != nullptr);
     if (projects.empty()) projects.push_back({kNoSamples, "", {}});
     projects.push_back(generatedProject());
     return projects;
@@ -53,14 +56,6 @@ class UndoSweepTest : public ::testing::TestWithParam<SweepProject> {
 protected:
     UndoSweepTest() : m_folders(m_root.path()) {}
 
-    sim::HostOptions options() {
-        sim::HostOptions options;
-        options.plugin = OB_PLUGIN_FILE;
-        options.stateDir = m_root.path() / "state";
-        std::filesystem::create_directories(options.stateDir);
-        return options;
-    }
-
     void runLines(owl::Session& session, const std::string& lines) {
         std::istringstream in(lines);
         owl::runScenario(session, in, GetParam().name);
@@ -78,7 +73,7 @@ protected:
 TEST_P(UndoSweepTest, EveryActionKeepsTheUndoHistoryTrue) {
     if (GetParam().name == kNoSamples) GTEST_SKIP() << "no sample folder beside the checkout";
     const auto start = std::chrono::steady_clock::now();
-    const sim::HostOptions hostOptions = options();
+    const sim::HostOptions hostOptions = sweepOptions(m_root.path());
     const std::vector<SweepAction> actions = registeredActions(hostOptions);
     ASSERT_FALSE(actions.empty());
 
