@@ -5,6 +5,7 @@
 // environment adds the large sample of the sample folder's `extra/`.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <iomanip>
