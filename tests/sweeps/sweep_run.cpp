@@ -50,7 +50,7 @@ public:
         if (changed && m_checks.reload) checkReload(step, after);
         if (m_checks.undo && !noUndoReason(m_action.id) && checkUndo(step, before, after, points))
             after = before;
-        for (const std::string& file : m_folders.written()) fault(step, "wrote " + file);
+        for (const std::string& file : m_folders.takeWritten()) fault(step, "wrote " + file);
         m_result.text = std::move(after);
     }
 
@@ -142,11 +142,12 @@ WatchedFolders::~WatchedFolders() {
     }
 }
 
-std::vector<std::string> WatchedFolders::written() const {
+std::vector<std::string> WatchedFolders::takeWritten() const {
     std::vector<std::string> files;
     for (const fs::path& folder : m_folders) {
         for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path().string());
     }
+    for (const std::string& file : files) fs::remove_all(file);
     return files;
 }
 

@@ -22,8 +22,9 @@ public:
     WatchedFolders(const WatchedFolders&) = delete;
     WatchedFolders& operator=(const WatchedFolders&) = delete;
 
-    // The files and folders that appeared, as paths; empty when none did.
-    std::vector<std::string> written() const;
+    // The files and folders that appeared since the last call, as paths; empty when none did. They
+    // are removed, so that each is reported once, by the step that wrote it.
+    std::vector<std::string> takeWritten() const;
 
 private:
     std::vector<std::filesystem::path> m_folders;
