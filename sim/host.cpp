@@ -6,9 +6,10 @@
 #include "api/provide.h"
 #include "host/swell_types.h"
 #include "loader/library.h"
-#include "projectfile/project_file.h"
 #include "login.h"
+#include "projectfile/project_file.h"
 #include "state/undo_scope.h"
+#include "state/undo_snapshot.h"
 
 namespace sim {
 
@@ -162,7 +163,7 @@ int Host::callEntryWithoutRecord() {
 std::string Host::snapshot() {
     if (!m_options.keepUndoSnapshots) return {};
     ++snapshotsTaken;
-    return projectfile::projectText(currentProject());
+    return undoSnapshot(currentProject(), projectfile::projectText(currentProject()));
 }
 
 void Host::undoLast() {
@@ -174,9 +175,10 @@ void Host::undoLast() {
     const std::string file = project.file;
     // Only what the point's flags name goes back; the rest of the project stays as it is now.
     const std::string restored =
-        last.flags == undo_state::all ? last.before : undoneText(last.before, snapshot(), last.flags);
+        last.flags == undo_state::all ? last.before : undoneSnapshot(last.before, snapshot(), last.flags);
     // Read into the objects the project holds: those the snapshot names again stay, with their handles.
-    projectfile::loadProjectText(project, restored);
+    projectfile::loadProjectText(project, snapshotProjectText(restored));
+    restoreRazorEdits(project, restored);
     media.applyTo(project);
     project.file = file;
     undo.settle(restored);

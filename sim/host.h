@@ -21,6 +21,7 @@
 #include "state/dialogs.h"
 #include "state/edit_cursor_moves.h"
 #include "state/extstate_store.h"
+#include "state/host_clock.h"
 #include "state/media_files.h"
 #include "state/menus.h"
 #include "state/registrations.h"
@@ -80,7 +81,7 @@ public:
     Project& currentProject() { return *projects[static_cast<size_t>(currentProjectIndex)]; }
     ReaProject* handle(const Project& project) const;
 
-    // The current project in the host's text form, as an undo point keeps it; empty when the options
+    // The current project as an undo point keeps it (state/undo_snapshot.h); empty when the options
     // say undo points keep no snapshots. Each one taken counts in `snapshotsTaken`.
     std::string snapshot();
     // Puts the current project back as the last undo point kept it and drops that point. Throws
@@ -108,6 +109,7 @@ public:
     MenuPool menuPool;
     GuiStandIn gui;
     Desktop desktop;
+    HostClock clock;  // host time: see host_time.h
     std::vector<std::unique_ptr<Project>> projects;
     int currentProjectIndex = 0;
     std::map<std::string, long> calls;

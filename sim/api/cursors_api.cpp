@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "api/provide.h"
+#include "commands/edit_cursor.h"
+#include "commands/time_selection.h"
 #include "host.h"
 #include "host/host_signatures.h"
 
@@ -13,13 +15,13 @@ namespace {
 double getCursorPosition() { return Host::current().currentProject().cursor; }
 
 // With moveview the arrange view scrolls to the cursor when the cursor is out of it, centring it on
-// a whole second as the view does for the mouse; the headless host has no playback to seek, so
-// seekplay is only recorded.
+// a whole second as the view does for the mouse; `seekplay` moves the play cursor of a playing or
+// paused transport along.
 void setEditCurPos(double time, bool moveView, bool seekPlay) {
     if (!std::isfinite(time)) return;
     Host& host = Host::current();
     Project& project = host.currentProject();
-    project.cursor = std::max(0.0, time);
+    moveEditCursor(project, time, seekPlay);
     host.editCursorMoves.push_back({project.cursor, moveView, seekPlay});
     if (moveView) {
         const ArrangeArea& area = host.desktop.arrange;
@@ -29,21 +31,22 @@ void setEditCurPos(double time, bool moveView, bool seekPlay) {
             view.scroll = std::max(0.0, std::floor(project.cursor - area.width / view.zoom / 2));
         }
     }
-    project.changed();
 }
 
 void getSetLoopTimeRange2(ReaProject* proj, bool set, bool loop, double* start, double* end, bool) {
     Project& project = Host::current().project(proj);
-    TimeRange& range = loop ? project.loop : project.timeSelection;
+    const TimeRange& range = loop ? project.loop : project.timeSelection;
     if (!set) {
         if (start) *start = range.start;
         if (end) *end = range.end;
         return;
     }
     if (!start || !end || !std::isfinite(*start) || !std::isfinite(*end)) return;
-    range.start = std::max(0.0, std::min(*start, *end));
-    range.end = std::max(0.0, std::max(*start, *end));
-    project.changed();
+    if (loop) {
+        setLoopPoints(project, {*start, *end});
+    } else {
+        setTimeSelection(Host::current(), project, {*start, *end});
+    }
 }
 
 void getSetLoopTimeRange(bool set, bool loop, double* start, double* end, bool allowAutoSeek) {

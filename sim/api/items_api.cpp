@@ -1,6 +1,7 @@
 // Items, takes and sources: enumeration in project order, selection, attributes by name, splitting,
 // stretch markers and MIDI extents.
 #include "api/provide.h"
+#include "commands/selection_writes.h"
 #include "host.h"
 #include "host/host_signatures.h"
 #include "project/handle.h"
@@ -48,11 +49,7 @@ void setMediaItemSelected(MediaItem* handle, bool selected) {
 }
 
 void selectAllMediaItems(ReaProject* proj, bool selected) {
-    Project& project = Host::current().project(proj);
-    for (const auto& track : project.tracks) {
-        for (const auto& item : track->items) item->selected = selected;
-    }
-    project.selectionChanged();
+    selectItemsWhere(Host::current().project(proj), [selected](const Item&) { return selected; });
 }
 
 int countTrackMediaItems(MediaTrack* handle) {

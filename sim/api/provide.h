@@ -17,6 +17,8 @@ void provideTracksApi(FunctionTable& table);
 void provideItemsApi(FunctionTable& table);
 void provideEnvelopesApi(FunctionTable& table);
 void provideChunksApi(FunctionTable& table);
+void provideClockApi(FunctionTable& table);
+void provideTransportApi(FunctionTable& table);
 
 // Every host function, area by area.
 inline void provideHostApi(FunctionTable& table) {
@@ -32,6 +34,8 @@ inline void provideHostApi(FunctionTable& table) {
     provideItemsApi(table);
     provideEnvelopesApi(table);
     provideChunksApi(table);
+    provideClockApi(table);
+    provideTransportApi(table);
 }
 
 // The GUI extension's two entry points.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "api/provide.h"
+#include "commands/selection_writes.h"
 #include "host.h"
 #include "host/host_signatures.h"
 #include "project/handle.h"
@@ -15,6 +16,13 @@ namespace {
 
 Track* trackOf(MediaTrack* handle) { return fromHandle<Track>(handle); }
 MediaTrack* handleOf(Track* track) { return handle<MediaTrack>(track); }
+
+// A text attribute written: only a different text is a change of the project.
+void assignText(Track& track, std::string& field, const char* text) {
+    if (field == text) return;
+    field = text;
+    if (track.project) track.project->changed();
+}
 
 int countTracks(ReaProject* proj) { return static_cast<int>(Host::current().project(proj).tracks.size()); }
 
@@ -42,13 +50,9 @@ void setTrackSelected(MediaTrack* handle, bool selected) {
 }
 
 void setOnlyTrackSelected(MediaTrack* handle) {
-    Track* only = trackOf(handle);
+    const Track* only = trackOf(handle);
     if (!only || !only->project) return;
-    Project& project = *only->project;
-    project.master->selected = false;
-    for (const auto& track : project.tracks) track->selected = false;
-    only->selected = true;
-    project.selectionChanged();
+    selectTracksWhere(*only->project, [only](const Track& track) { return &track == only; });
 }
 
 int getTrackDepth(MediaTrack* handle) {
@@ -69,10 +73,7 @@ void* getSetMediaTrackInfo(MediaTrack* handle, const char* name, void* newValue)
     if (!track || !name) return nullptr;
     const std::string key = name;
     if (key == "P_RAZOREDITS_EXT" || key == "P_RAZOREDITS") {
-        if (newValue) {
-            track->razorEdits = static_cast<const char*>(newValue);
-            if (track->project) track->project->changed();
-        }
+        if (newValue) assignText(*track, track->razorEdits, static_cast<const char*>(newValue));
         if (key == "P_RAZOREDITS") {
             track->textScratch = shortRazorText(track->razorEdits);
             return const_cast<char*>(track->textScratch.c_str());
@@ -82,8 +83,7 @@ void* getSetMediaTrackInfo(MediaTrack* handle, const char* name, void* newValue)
     if (key == "P_NAME") {
         if (newValue) {
             if (track->master) return nullptr;
-            track->name = static_cast<const char*>(newValue);
-            if (track->project) track->project->changed();
+            assignText(*track, track->name, static_cast<const char*>(newValue));
         }
         return track->master ? nullptr : const_cast<char*>(track->name.c_str());
     }
@@ -142,9 +142,12 @@ bool getSetMediaTrackInfoString(MediaTrack* handle, const char* name, char* buff
     } else if (key.rfind("P_EXT:", 0) == 0 && key.size() > 6) {
         const std::string extKey = key.substr(6);
         if (set) {
+            auto found = track->extData.find(extKey);
+            const bool changed = *buffer ? found == track->extData.end() || found->second != buffer
+                                         : found != track->extData.end();
             if (*buffer) track->extData[extKey] = buffer;
-            else track->extData.erase(extKey);
-            if (track->project) track->project->changed();
+            else if (found != track->extData.end()) track->extData.erase(found);
+            if (changed && track->project) track->project->changed();
             return true;
         }
         auto found = track->extData.find(extKey);
@@ -155,8 +158,7 @@ bool getSetMediaTrackInfoString(MediaTrack* handle, const char* name, char* buff
         return false;
     }
     if (set) {
-        *text = buffer;
-        if (track->project) track->project->changed();
+        assignText(*track, *text, buffer);
     } else {
         copyOut(*text, buffer);
     }

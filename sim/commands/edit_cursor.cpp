@@ -1,5 +1,9 @@
-// Moving the edit cursor to the mouse and to the ends of the time selection.
+// Moving the edit cursor to the mouse, to the ends of the time selection and to the ends of the
+// selected items.
+#include "commands/edit_cursor.h"
+
 #include <algorithm>
+#include <cmath>
 
 #include "commands/edit_commands.h"
 #include "commands/edit_targets.h"
@@ -9,35 +13,79 @@ namespace sim {
 
 namespace {
 
-constexpr int kEditCursorToMouse = 40514;
+constexpr int kEditCursorToMouse = 40513;
+constexpr int kEditCursorToMouseNoSnapping = 40514;
 constexpr int kEditCursorToTimeSelectionStart = 40630;
 constexpr int kEditCursorToTimeSelectionEnd = 40631;
+constexpr int kCursorToStartOfItems = 41173;
+constexpr int kCursorToEndOfItems = 41174;
+constexpr int kSnapping = 1157;
 
-void moveCursor(Project& project, double time) {
-    project.cursor = std::max(0.0, time);
-    project.changed();
+// The project grid: a quarter note at the project's tempo.
+double gridLineNear(const Project& project, double time) {
+    if (!(project.tempo > 0)) return time;
+    const double grid = 60.0 / project.tempo;
+    return std::round(time / grid) * grid;
 }
 
-// Without snapping; a mouse outside the arrange view leaves the cursor where it is.
+// A mouse outside the arrange view leaves the cursor where it is.
 void editCursorToMouse(Host& host, Project& project) {
     const ArrangePoint point = underMouse(host, project, true);
-    if (point.inView) moveCursor(project, point.time);
+    if (!point.inView) return;
+    const bool snap = host.commands.toggleState(kSnapping) == 1;
+    moveEditCursor(project, snap ? gridLineNear(project, point.time) : point.time);
+}
+
+void editCursorToMouseNoSnapping(Host& host, Project& project) {
+    const ArrangePoint point = underMouse(host, project, true);
+    if (point.inView) moveEditCursor(project, point.time);
 }
 
 void editCursorToTimeSelectionStart(Host&, Project& project) {
-    if (hasTimeSelection(project)) moveCursor(project, project.timeSelection.start);
+    if (hasTimeSelection(project)) moveEditCursor(project, project.timeSelection.start);
 }
 
 void editCursorToTimeSelectionEnd(Host&, Project& project) {
-    if (hasTimeSelection(project)) moveCursor(project, project.timeSelection.end);
+    if (hasTimeSelection(project)) moveEditCursor(project, project.timeSelection.end);
+}
+
+// The earliest start and the latest end of the selected items, locked ones too: the cursor moves
+// over them without changing them. Without a selected item the cursor stays.
+void cursorToStartOfItems(Host&, Project& project) {
+    const auto& selected = project.index().selectedItems;
+    if (selected.empty()) return;
+    double start = selected.front()->position;
+    for (const Item* item : selected) start = std::min(start, item->position);
+    moveEditCursor(project, start);
+}
+
+void cursorToEndOfItems(Host&, Project& project) {
+    const auto& selected = project.index().selectedItems;
+    if (selected.empty()) return;
+    double end = selected.front()->end();
+    for (const Item* item : selected) end = std::max(end, item->end());
+    moveEditCursor(project, end);
 }
 
 }  // namespace
 
+bool moveEditCursor(Project& project, double time, bool seekPlay) {
+    if (!std::isfinite(time)) return false;
+    const double target = std::max(0.0, time);
+    if (seekPlay) project.transport.seek(target);
+    if (project.cursor == target) return false;
+    project.cursor = target;
+    project.changed();
+    return true;
+}
+
 void defineEditCursorCommands(HostCommands& commands) {
     commands.define(kEditCursorToMouse, &editCursorToMouse);
+    commands.define(kEditCursorToMouseNoSnapping, &editCursorToMouseNoSnapping);
     commands.define(kEditCursorToTimeSelectionStart, &editCursorToTimeSelectionStart);
     commands.define(kEditCursorToTimeSelectionEnd, &editCursorToTimeSelectionEnd);
+    commands.define(kCursorToStartOfItems, &cursorToStartOfItems);
+    commands.define(kCursorToEndOfItems, &cursorToEndOfItems);
 }
 
 }  // namespace sim

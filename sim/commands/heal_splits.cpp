@@ -18,8 +18,11 @@ bool near(double a, double b) {
     return std::fabs(a - b) <= kSameTime;
 }
 
+// A MIDI source names no file: pieces of one MIDI source share its pool of events or hold the same
+// events, and two MIDI sources that do neither are different material.
 bool sameSource(const Source& a, const Source& b) {
-    return a.type == b.type && a.file == b.file && a.channels == b.channels && near(a.length, b.length);
+    return a.type == b.type && a.file == b.file && a.channels == b.channels && near(a.length, b.length) &&
+           (!a.isMidi() || sameMidiData(a, b));
 }
 
 // `next`, placed right after `first`, plays on where `first` stops.
@@ -51,7 +54,13 @@ void appendPoints(EnvelopePoints& into, const EnvelopePoints& from, double shift
 
 void mergeTake(Project& project, Take& into, Take& from, double shift) {
     for (const StretchMarker& marker : from.stretchMarkers) {
-        into.stretchMarkers.push_back({marker.position + shift, marker.sourcePosition});
+        const StretchMarker moved{marker.position + shift * into.playRate, marker.sourcePosition};
+        // The marker a split left at each new edge meets its twin again: keep one.
+        if (!into.stretchMarkers.empty() && std::fabs(into.stretchMarkers.back().position - moved.position) < 1e-9 &&
+            std::fabs(into.stretchMarkers.back().sourcePosition - moved.sourcePosition) < 1e-9) {
+            continue;
+        }
+        into.stretchMarkers.push_back(moved);
     }
     for (auto& envelope : from.envelopes) {
         Envelope* target = findEnvelope(into, envelope->name);

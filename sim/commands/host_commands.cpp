@@ -3,6 +3,7 @@
 #include "commands/edit_commands.h"
 #include "commands/envelope_commands.h"
 #include "commands/item_commands.h"
+#include "commands/project_commands.h"
 #include "commands/toggle_commands.h"
 
 namespace sim {
@@ -12,6 +13,9 @@ HostCommands::HostCommands() {
     defineItemCommands(*this);
     defineEditCommands(*this);
     defineEnvelopeCommands(*this);
+    defineTransportCommands(*this);
+    defineLockCommands(*this);
+    defineTimeSelectionCommands(*this);
 }
 
 void HostCommands::run(Host& host, Project& project, int command) {

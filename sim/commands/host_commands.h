@@ -30,6 +30,7 @@ public:
     int toggleState(int command) const;
     void setToggle(int command, int state) { m_toggles[command] = state; }
     bool isToggle(int command) const { return m_toggles.count(command) != 0; }
+    const std::map<int, int>& toggles() const { return m_toggles; }
 
     const std::vector<CommandRun>& log() const { return m_log; }
     void logRun(const Project& project, int command) { m_log.push_back({command, &project}); }

@@ -7,6 +7,7 @@
 #include "commands/edit_targets.h"
 #include "commands/heal_splits.h"
 #include "commands/host_commands.h"
+#include "commands/selection_writes.h"
 #include "project/project.h"
 #include "project/split.h"
 
@@ -25,6 +26,10 @@ void toggleTakeReverse(Host&, Project& project) {
     for (Item* item : editableSelectedItems(project)) {
         Take* take = item->active();
         if (!take || take->source->isMidi()) continue;
+        // Without the media file the length is not known: the source is at least as long as the take
+        // plays it, and the host would write the reversed take with the source's length.
+        if (!(take->source->length > 0.0))
+            take->source->length = take->offset + item->length * take->playRate;
         const double sourceLength = take->source->length;
         double offset = mirrored(take->offset + item->length * take->playRate, sourceLength);
         if (item->loopSource && sourceLength > 0) {
@@ -34,7 +39,7 @@ void toggleTakeReverse(Host&, Project& project) {
         take->offset = offset;
         take->reverse = !take->reverse;
         for (StretchMarker& marker : take->stretchMarkers) {
-            marker.position = item->length - marker.position;
+            marker.position = item->length * take->playRate - marker.position;
             marker.sourcePosition = mirrored(marker.sourcePosition, sourceLength);
         }
         std::reverse(take->stretchMarkers.begin(), take->stretchMarkers.end());
@@ -44,10 +49,7 @@ void toggleTakeReverse(Host&, Project& project) {
 
 // 40289 Item: Unselect all items.
 void unselectAllItems(Host&, Project& project) {
-    for (const auto& track : project.tracks) {
-        for (const auto& item : track->items) item->selected = false;
-    }
-    project.selectionChanged();
+    selectItemsWhere(project, [](const Item&) { return false; });
 }
 
 bool overlaps(const Item& item, const TimeRange& range) {
@@ -59,12 +61,7 @@ bool overlaps(const Item& item, const TimeRange& range) {
 void selectItemsInTimeSelection(Host&, Project& project) {
     const TimeRange range = project.timeSelection;
     if (!(range.end > range.start)) return;
-    for (const auto& track : project.tracks) {
-        for (const auto& item : track->items) {
-            if (overlaps(*item, range)) item->selected = true;
-        }
-    }
-    project.selectionChanged();
+    selectItemsWhere(project, [range](const Item& item) { return item.selected || overlaps(item, range); });
 }
 
 // 40061 Item: Split items at time selection. Each selected item is cut at the time selection's
@@ -72,20 +69,26 @@ void selectItemsInTimeSelection(Host&, Project& project) {
 void splitAtTimeSelection(Host&, Project& project) {
     const TimeRange range = project.timeSelection;
     if (!(range.end > range.start)) return;
+    bool split = false;
     for (Item* item : editableSelectedItems(project)) {
         if (!overlaps(*item, range)) continue;
         Item* inside = item;
         if (Item* right = splitItem(project, *item, range.start)) {
             item->selected = false;
             inside = right;
+            split = true;
         }
-        if (Item* after = splitItem(project, *inside, range.end)) after->selected = false;
+        if (Item* after = splitItem(project, *inside, range.end)) {
+            after->selected = false;
+            split = true;
+        }
     }
-    project.selectionChanged();
+    if (split) project.selectionChanged();
 }
 
 // 40652 Item properties: Set item rate to 1.0. The item keeps playing the same material, so it
-// grows or shrinks by the old rate, and what is placed in item time moves with the material.
+// grows or shrinks by the old rate, and what is placed in item time moves with the material. Stretch
+// markers, in take time, stay where they are in the material.
 void resetRate(Host&, Project& project) {
     for (Item* item : editableSelectedItems(project)) {
         Take* take = item->active();
@@ -93,7 +96,6 @@ void resetRate(Host&, Project& project) {
         const double factor = take->playRate;
         take->playRate = 1.0;
         item->length *= factor;
-        for (StretchMarker& marker : take->stretchMarkers) marker.position *= factor;
         for (const auto& envelope : take->envelopes) {
             for (EnvelopePoint& point : envelope->points) point.time *= factor;
         }
@@ -103,29 +105,39 @@ void resetRate(Host&, Project& project) {
 
 // 40653 Item properties: Reset item pitch.
 void resetPitch(Host&, Project& project) {
+    bool changed = false;
     for (Item* item : editableSelectedItems(project)) {
-        if (Take* take = item->active()) take->pitch = 0.0;
+        Take* take = item->active();
+        if (!take || take->pitch == 0.0) continue;
+        take->pitch = 0.0;
+        changed = true;
     }
-    project.changed();
+    if (changed) project.changed();
 }
 
 // 41844 Item: Remove all stretch markers.
 void removeStretchMarkers(Host&, Project& project) {
+    bool changed = false;
     for (Item* item : editableSelectedItems(project)) {
-        if (Take* take = item->active()) take->stretchMarkers.clear();
+        Take* take = item->active();
+        if (!take || take->stretchMarkers.empty()) continue;
+        take->stretchMarkers.clear();
+        changed = true;
     }
-    project.changed();
+    if (changed) project.changed();
 }
 
 // 41193 Item: Remove fade in and fade out, the automatic ones included.
 void removeFades(Host&, Project& project) {
+    bool changed = false;
     for (Item* item : editableSelectedItems(project)) {
         for (Fade* fade : {&item->fadeIn, &item->fadeOut}) {
+            changed = changed || fade->length != 0.0 || fade->autoLength != -1.0;
             fade->length = 0.0;
             fade->autoLength = -1.0;
         }
     }
-    project.changed();
+    if (changed) project.changed();
 }
 
 }  // namespace

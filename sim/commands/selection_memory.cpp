@@ -3,6 +3,7 @@
 
 #include "commands/edit_commands.h"
 #include "commands/edit_targets.h"
+#include "commands/selection_writes.h"
 #include "host.h"
 
 namespace sim {
@@ -24,20 +25,14 @@ void restoreItemSelection(Host&, Project& project) {
     if (!project.view.savedItemSelection) return;
     const std::unordered_set<std::string> saved(project.view.savedItemSelection->begin(),
                                                 project.view.savedItemSelection->end());
-    for (const auto& track : project.tracks) {
-        for (const auto& item : track->items) item->selected = saved.count(item->guid) != 0;
-    }
-    project.selectionChanged();
+    selectItemsWhere(project, [&saved](const Item& item) { return saved.count(item.guid) != 0; });
 }
 
 // Selecting is no edit: a locked item is selected too.
 void selectItemUnderMouse(Host& host, Project& project) {
     Item* item = underMouse(host, project, true).item;
     if (!item) return;
-    for (const auto& track : project.tracks) {
-        for (const auto& each : track->items) each->selected = each.get() == item;
-    }
-    project.selectionChanged();
+    selectItemsWhere(project, [item](const Item& each) { return &each == item; });
 }
 
 }  // namespace

@@ -12,10 +12,11 @@ constexpr int kStretchMarkersAtTimeSelection = 41843;
 constexpr int kStretchMarkerAtMouse = 41848;
 
 // A marker where `time` lies within the item, its edges included; none where one is already there.
+// Markers are kept in take time, the item time times the play rate.
 void addMarker(Project& project, Item& item, double time) {
     Take* take = item.active();
     if (!take || time < item.position || time > item.end()) return;
-    if (addStretchMarker(*take, time - item.position, nullptr) >= 0) project.changed();
+    if (addStretchMarker(*take, (time - item.position) * take->playRate, nullptr) >= 0) project.changed();
 }
 
 void stretchMarkerAtCursor(Host&, Project& project) {

@@ -24,10 +24,16 @@ void defineToggleCommands(HostCommands& commands) {
     commands.setToggle(kTrimBehindItems, 0);
     commands.setToggle(42307, 0);
     commands.setToggle(41679, 0);
+    commands.setToggle(1157, 0);
+    commands.setToggle(40279, 0);
+    commands.setToggle(40621, 0);
     commands.define(1156, &flip<1156>);
     commands.define(kTrimBehindItems, &flip<kTrimBehindItems>);
     commands.define(42307, &flip<42307>);
     commands.define(41679, &flip<41679>);
+    commands.define(1157, &flip<1157>);
+    commands.define(40279, &flip<40279>);
+    commands.define(40621, &flip<40621>);
     commands.define(41120, &setTrimBehindItems<1>);
     commands.define(41121, &setTrimBehindItems<0>);
 }

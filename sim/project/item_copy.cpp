@@ -13,6 +13,12 @@ std::unique_ptr<Take> copyTake(const Take& take, Item& owner, GuidSource* guids)
     copy->name = take.name;
     copy->guid = guidFor(take.guid, guids);
     *copy->source = *take.source;
+    if (guids && copy->source->isMidi()) {
+        // A copy of MIDI is a source of its own, not an instance of the same pool: editing one leaves
+        // the other as it was (the host's default when it splits, pastes or duplicates).
+        if (!copy->source->pooledEvents.empty()) copy->source->pooledEvents = guids->next();
+        if (!copy->source->guid.empty()) copy->source->guid = guids->next();
+    }
     copy->offset = take.offset;
     copy->playRate = take.playRate;
     copy->volume = take.volume;

@@ -26,7 +26,7 @@ bool moveLeftEdgeTo(Item& item, double time) {
     const double old = item.position;
     for (const auto& take : item.takes) {
         take->offset += cut * take->playRate;
-        for (StretchMarker& marker : take->stretchMarkers) marker.position -= cut;
+        for (StretchMarker& marker : take->stretchMarkers) marker.position -= cut * take->playRate;
         for (const auto& envelope : take->envelopes) {
             for (EnvelopePoint& point : envelope->points) point.time -= cut;
             for (AutomationItem& automation : envelope->automationItems) {

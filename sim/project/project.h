@@ -13,6 +13,8 @@
 #include "rpp_origin.h"
 #include "track.h"
 #include "state/config_vars.h"
+#include "state/locking.h"
+#include "state/transport.h"
 
 namespace sim {
 
@@ -50,6 +52,8 @@ struct Project {
     GuidSource guids;
     RppOrigin origin;
     ProjectView view;
+    Transport transport;
+    Locking locking;
 
     // Every change moves the state change count. A change to which tracks or items there are, their
     // order or folder depths must call structureChanged() instead, and a change of which items or

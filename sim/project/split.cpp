@@ -39,9 +39,20 @@ void keepOnly(std::vector<T>& values, Keep keep) {
 
 // Of a take split at `cut`, the left part keeps the stretch markers before the cut and the right part
 // the others; each keeps the automation items of the take envelopes that reach into it.
+// A cut through a stretch segment leaves a marker at the new edge of each part, at the source position
+// that played there, so that both parts play on as before.
 void splitTake(Take& left, Take& right, double cut) {
-    keepOnly(left.stretchMarkers, [cut](const StretchMarker& m) { return m.position < cut; });
-    keepOnly(right.stretchMarkers, [cut](const StretchMarker& m) { return m.position >= cut; });
+    const double takeCut = cut * left.playRate;  // stretch markers are in take time
+    const bool stretched = insideStretchSegment(left, takeCut);
+    const double source = sourcePositionAt(left, takeCut);
+    keepOnly(left.stretchMarkers, [takeCut](const StretchMarker& m) { return m.position < takeCut; });
+    keepOnly(right.stretchMarkers, [takeCut](const StretchMarker& m) { return m.position >= takeCut; });
+    if (stretched) {
+        if (left.stretchMarkers.back().position < takeCut) left.stretchMarkers.push_back({takeCut, source});
+        if (right.stretchMarkers.front().position > takeCut) {
+            right.stretchMarkers.insert(right.stretchMarkers.begin(), StretchMarker{takeCut, source});
+        }
+    }
     for (std::size_t e = 0; e < left.envelopes.size(); ++e) {
         Envelope& leftEnvelope = *left.envelopes[e];
         Envelope& rightEnvelope = *right.envelopes[e];

@@ -8,8 +8,32 @@ namespace sim {
 namespace {
 constexpr double samePosition = 1e-9;
 
-double sourcePositionAt(const Take& take, double position) { return take.offset + position * take.playRate; }
+// Take time runs at the source's pace from the take's offset.
+double unstretched(const Take& take, double position) { return take.offset + position; }
+
 }  // namespace
+
+double sourcePositionAt(const Take& take, double position) {
+    const auto& markers = take.stretchMarkers;
+    auto after = std::upper_bound(markers.begin(), markers.end(), position,
+                                  [](double p, const StretchMarker& m) { return p < m.position; });
+    if (after != markers.begin() && after != markers.end()) {
+        const StretchMarker& before = *(after - 1);
+        const double span = after->position - before.position;
+        if (span > 0.0) {
+            const double t = (position - before.position) / span;
+            return before.sourcePosition + t * (after->sourcePosition - before.sourcePosition);
+        }
+        return before.sourcePosition;
+    }
+    return unstretched(take, position);
+}
+
+bool insideStretchSegment(const Take& take, double position) {
+    const auto& markers = take.stretchMarkers;
+    return markers.size() >= 2 && position > markers.front().position + samePosition &&
+           position < markers.back().position - samePosition;
+}
 
 Envelope* findEnvelope(const Take& take, const std::string& name) {
     for (const auto& envelope : take.envelopes) {
@@ -20,8 +44,9 @@ Envelope* findEnvelope(const Take& take, const std::string& name) {
 
 int addStretchMarker(Take& take, double position, const double* sourcePosition) {
     auto& markers = take.stretchMarkers;
-    auto at = std::lower_bound(markers.begin(), markers.end(), position,
-                               [](const StretchMarker& m, double p) { return m.position < p - samePosition; });
+    auto at =
+        std::lower_bound(markers.begin(), markers.end(), position,
+                         [](const StretchMarker& m, double p) { return m.position < p - samePosition; });
     if (at != markers.end() && std::fabs(at->position - position) <= samePosition) return -1;
     const double source = sourcePosition ? *sourcePosition : sourcePositionAt(take, position);
     at = markers.insert(at, StretchMarker{position, source});
@@ -35,7 +60,7 @@ int moveStretchMarker(Take& take, int index, double position, const double* sour
     if (i > 0) position = std::max(position, markers[i - 1].position);
     if (i + 1 < markers.size()) position = std::min(position, markers[i + 1].position);
     markers[i].position = position;
-    markers[i].sourcePosition = sourcePosition ? *sourcePosition : sourcePositionAt(take, position);
+    markers[i].sourcePosition = sourcePosition ? *sourcePosition : unstretched(take, position);
     return index;
 }
 

@@ -15,7 +15,7 @@ namespace sim {
 struct Item;
 
 struct StretchMarker {
-    double position = 0.0;        // seconds from the item start
+    double position = 0.0;        // in take time: seconds from the item start times the play rate
     double sourcePosition = 0.0;  // seconds in the source
     std::vector<std::string> rppFields{};  // the fields of its SM entry as read, kept for those beyond these
 };
@@ -41,8 +41,14 @@ struct Take : Live<Take> {
 // The take envelope of that name, null when the take has none.
 Envelope* findEnvelope(const Take& take, const std::string& name);
 
-// Adds a stretch marker at `position` (from the item start); the source position follows from the
-// take's offset and play rate unless given. Returns its index, or -1 when one is already there.
+// The source position that plays at `position` (in take time): between two stretch markers on the
+// line from one to the other, elsewhere from the take's offset.
+double sourcePositionAt(const Take& take, double position);
+// Whether `position` (in take time) lies strictly between the take's first and last stretch marker.
+bool insideStretchSegment(const Take& take, double position);
+
+// Adds a stretch marker at `position` (in take time); the source position follows from the take's
+// offset unless given. Returns its index, or -1 when one is already there.
 int addStretchMarker(Take& take, double position, const double* sourcePosition);
 // Moves marker `index`, kept between its neighbours; -1 when there is no such marker.
 int moveStretchMarker(Take& take, int index, double position, const double* sourcePosition);

@@ -53,7 +53,7 @@ std::optional<double> trackValue(Track& track, const std::string& name) {
     return std::nullopt;
 }
 
-bool setTrackValue(Track& track, const std::string& name, double value) {
+static bool writeTrackValue(Track& track, const std::string& name, double value) {
     Project* project = track.project;
     const int whole = toInt(value);
     if (name == "B_MUTE") {
@@ -113,7 +113,7 @@ std::optional<double> itemValue(const Item& item, const std::string& name) {
     return std::nullopt;
 }
 
-bool setItemValue(Item& item, const std::string& name, double value) {
+static bool writeItemValue(Item& item, const std::string& name, double value) {
     Project* project = projectOf(&item);
     const int whole = toInt(value);
     auto setFade = [&](Fade& fade, const std::string& part) {
@@ -186,7 +186,7 @@ std::optional<double> takeValue(const Take& take, const std::string& name) {
     return std::nullopt;
 }
 
-bool setTakeValue(Take& take, const std::string& name, double value) {
+static bool writeTakeValue(Take& take, const std::string& name, double value) {
     if (!std::isfinite(value)) return false;
     if (name == "D_STARTOFFS") {
         take.offset = value;
@@ -208,6 +208,30 @@ bool setTakeValue(Take& take, const std::string& name, double value) {
     }
     count(projectOf(&take));
     return true;
+}
+
+// A write moves the change count only when it changes the value: one that leaves the value as it was
+// (after the clamping of the write) takes its count back.
+template <class Object, class Read, class Write>
+static bool countedWrite(Object& object, const std::string& name, double value, Read read, Write write) {
+    Project* project = projectOf(&object);
+    const int count = project ? project->stateChangeCount : 0;
+    const std::optional<double> before = read(object, name);
+    if (!write(object, name, value)) return false;
+    if (project && read(object, name) == before) project->stateChangeCount = count;
+    return true;
+}
+
+bool setTrackValue(Track& track, const std::string& name, double value) {
+    return countedWrite(track, name, value, &trackValue, &writeTrackValue);
+}
+
+bool setItemValue(Item& item, const std::string& name, double value) {
+    return countedWrite(item, name, value, &itemValue, &writeItemValue);
+}
+
+bool setTakeValue(Take& take, const std::string& name, double value) {
+    return countedWrite(take, name, value, &takeValue, &writeTakeValue);
 }
 
 }  // namespace sim

@@ -16,7 +16,8 @@ std::optional<double> trackValue(Track& track, const std::string& name);
 std::optional<double> itemValue(const Item& item, const std::string& name);
 std::optional<double> takeValue(const Take& take, const std::string& name);
 
-// False for an unknown or read-only name. Each change is counted in the owning project.
+// False for an unknown or read-only name. A write that changes the value counts once in the owning
+// project; one that leaves it as it was does not count.
 bool setTrackValue(Track& track, const std::string& name, double value);
 bool setItemValue(Item& item, const std::string& name, double value);
 bool setTakeValue(Take& take, const std::string& name, double value);

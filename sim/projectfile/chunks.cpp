@@ -9,6 +9,7 @@
 #include "projectfile/item_rpp.h"
 #include "projectfile/project_rpp.h"
 #include "projectfile/track_rpp.h"
+#include "projectfile/version_fields.h"
 #include "rpp/reader.h"
 #include "rpp/writer.h"
 
@@ -24,13 +25,15 @@ GuidSource& guidsFor(Project* project) {
 
 // Reads a chunk whose block must be tagged as one of `tags`; nullopt-like null for anything else.
 template <class Read>
-auto readChunk(std::string_view text, std::initializer_list<std::string_view> tags, Project* project, Read read)
-    -> decltype(read(std::declval<const rpp::Node&>(), std::declval<ReadContext&>())) {
+auto readChunk(std::string_view text, std::initializer_list<std::string_view> tags, Project* project,
+               Read read) -> decltype(read(std::declval<const rpp::Node&>(), std::declval<ReadContext&>())) {
     try {
         const rpp::Document document = rpp::read(text);
         if (std::find(tags.begin(), tags.end(), document.root.tag()) == tags.end()) return nullptr;
         ReadContext context{guidsFor(project), {}};
-        if (project && text.find("POOLEDENVINST") != std::string_view::npos) context.pools = poolsOf(*project);
+        if (project) context.tempo = project->tempo;
+        if (project && text.find("POOLEDENVINST") != std::string_view::npos)
+            context.pools = poolsOf(*project);
         return read(document.root, context);
     } catch (const rpp::ParseError&) {
         return nullptr;
@@ -43,7 +46,8 @@ auto readChunk(std::string_view text, std::initializer_list<std::string_view> ta
 // has (the first one not taken yet, for keys that repeat) and adopting that object's state into it;
 // the objects not kept are deleted. Linear in the number of objects.
 template <class T, class Key, class Adopt>
-void adoptAll(std::vector<std::unique_ptr<T>>& target, std::vector<std::unique_ptr<T>>&& source, Key key, Adopt adopt) {
+void adoptAll(std::vector<std::unique_ptr<T>>& target, std::vector<std::unique_ptr<T>>&& source, Key key,
+              Adopt adopt) {
     constexpr std::size_t none = static_cast<std::size_t>(-1);
     std::vector<std::unique_ptr<T>> old = std::move(target);
     target.clear();
@@ -87,7 +91,9 @@ void adoptEnvelope(Envelope& target, Envelope&& source) {
     target.chunkName = std::move(chunkName);
 }
 
-const std::string& chunkNameOf(const Envelope& envelope) { return envelope.chunkName; }
+const std::string& chunkNameOf(const Envelope& envelope) {
+    return envelope.chunkName;
+}
 
 template <class Owner>
 void adoptEnvelopes(Owner& owner, std::vector<std::unique_ptr<Envelope>>&& source) {
@@ -113,9 +119,15 @@ void adoptTake(Take& target, Take&& source) {
     }
 }
 
-const std::string& guidOf(const Take& take) { return take.guid; }
-const std::string& itemGuidOf(const Item& item) { return item.guid; }
-const std::string& trackGuidOf(const Track& track) { return track.guid; }
+const std::string& guidOf(const Take& take) {
+    return take.guid;
+}
+const std::string& itemGuidOf(const Item& item) {
+    return item.guid;
+}
+const std::string& trackGuidOf(const Track& track) {
+    return track.guid;
+}
 
 void adoptItem(Item& target, Item&& source) {
     Track* track = target.track;
@@ -178,19 +190,32 @@ void adoptTrack(Track& target, Track&& source, TrackState state) {
 void forgetLostSelection(Project* project) {
     if (!project || !project->selectedEnvelope) return;
     bool found = false;
-    forEachEnvelope(*project, [&](const Envelope& envelope) { found = found || &envelope == project->selectedEnvelope; });
+    forEachEnvelope(
+        *project, [&](const Envelope& envelope) { found = found || &envelope == project->selectedEnvelope; });
     if (!found) project->selectedEnvelope = nullptr;
 }
 
 }  // namespace
 
-std::string trackChunk(const Track& track) {
+namespace {
+
+WriteContext contextFor(const Project* project) {
     WriteContext context;
+    if (!project) return context;
+    context.tempo = project->tempo;
+    if (project->origin) context.fileVersion = hostVersion(project->origin.node->header());
+    return context;
+}
+
+}  // namespace
+
+std::string trackChunk(const Track& track) {
+    WriteContext context = contextFor(track.project);
     return rpp::writeChunk(writeTrack(track, context));
 }
 
 std::string itemChunk(const Item& item) {
-    WriteContext context;
+    WriteContext context = contextFor(projectOf(&item));
     return rpp::writeChunk(writeItem(item, context));
 }
 
@@ -201,9 +226,9 @@ std::string envelopeChunk(const Envelope& envelope) {
 
 bool applyTrackChunk(Track& track, std::string_view text) {
     Project* project = track.project;
-    std::unique_ptr<Track> read = readChunk(text, {"TRACK"}, project, [](const rpp::Node& block, ReadContext& context) {
-        return readTrack(block, 1, context);
-    });
+    std::unique_ptr<Track> read =
+        readChunk(text, {"TRACK"}, project,
+                  [](const rpp::Node& block, ReadContext& context) { return readTrack(block, 1, context); });
     if (!read) return false;
     adoptTrack(track, std::move(*read), TrackState::chunk);
     forgetLostSelection(project);
@@ -213,9 +238,9 @@ bool applyTrackChunk(Track& track, std::string_view text) {
 
 bool applyItemChunk(Item& item, std::string_view text) {
     Project* project = projectOf(&item);
-    std::unique_ptr<Item> read = readChunk(text, {"ITEM"}, project, [](const rpp::Node& block, ReadContext& context) {
-        return readItem(block, 1, context);
-    });
+    std::unique_ptr<Item> read =
+        readChunk(text, {"ITEM"}, project,
+                  [](const rpp::Node& block, ReadContext& context) { return readItem(block, 1, context); });
     if (!read) return false;
     const double oldPosition = item.position;
     adoptItem(item, std::move(*read));
@@ -241,9 +266,9 @@ void adoptProjectTracks(Project& project, Track&& master, std::vector<std::uniqu
 bool applyEnvelopeChunk(Envelope& envelope, std::string_view text) {
     Project* project = projectOf(&envelope);
     const std::string master = "MASTER" + envelope.chunkName;
-    std::unique_ptr<Envelope> read =
-        readChunk(text, {envelope.chunkName, master}, project,
-                  [](const rpp::Node& block, ReadContext& context) { return readEnvelope(block, 1, context); });
+    std::unique_ptr<Envelope> read = readChunk(
+        text, {envelope.chunkName, master}, project,
+        [](const rpp::Node& block, ReadContext& context) { return readEnvelope(block, 1, context); });
     if (!read) return false;
     adoptEnvelope(envelope, std::move(*read));
     if (project) project->changed();

@@ -12,10 +12,12 @@ namespace sim::projectfile {
 namespace {
 
 constexpr int kPointDecimals = 8;  // as the host prints PT lines
-const std::initializer_list<std::string_view> kOrder = {"EGUID", "ACT", "VIS", "LANEHEIGHT", "ARM",
-                                                            "DEFSHAPE"};
+const std::initializer_list<std::string_view> kOrder = {"EGUID",      "ACT", "VIS",
+                                                        "LANEHEIGHT", "ARM", "DEFSHAPE"};
 
-bool isPoint(const rpp::Child& child) { return !child.isBlock() && rpp::firstToken(child.line()) == "PT"; }
+bool isPoint(const rpp::Child& child) {
+    return !child.isBlock() && rpp::firstToken(child.line()) == "PT";
+}
 bool isInstance(const rpp::Child& child) {
     return !child.isBlock() && rpp::firstToken(child.line()) == "POOLEDENVINST";
 }
@@ -45,7 +47,8 @@ std::string pointLine(const EnvelopePoint& point) {
     fields.setReal(1, point.time, kPointDecimals);
     fields.setReal(2, point.value, kPointDecimals);
     fields.setWhole(3, point.shape);
-    if (point.selected || point.tension != 0.0 || fields.size() > 5) fields.setWhole(5, point.selected ? 1 : 0);
+    if (point.selected || point.tension != 0.0 || fields.size() > 5)
+        fields.setWhole(5, point.selected ? 1 : 0);
     if (point.tension != 0.0 || fields.size() > 7) fields.setReal(7, point.tension, kPointDecimals);
     return fields.text();
 }
@@ -66,7 +69,14 @@ Playback playbackOf(const LineValues& values) {
     return playback;
 }
 
-bool closeEnough(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a)); }
+// Pools count their time in quarter notes, at the project's tempo.
+double secondsPerQuarter(double tempo) {
+    return tempo > 0.0 ? 60.0 / tempo : 0.5;
+}
+
+bool closeEnough(double a, double b) {
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a));
+}
 
 }  // namespace
 
@@ -158,7 +168,8 @@ rpp::Node writeEnvelope(const Envelope& envelope, const std::string& tag, WriteC
         int pool = item.pool;
         if (pool <= 0) {
             auto made = context.newPools.find(&item);
-            if (made == context.newPools.end()) made = context.newPools.emplace(&item, context.nextPool++).first;
+            if (made == context.newPools.end())
+                made = context.newPools.emplace(&item, context.nextPool++).first;
             pool = made->second;
         }
         const bool known = item.origin.lines && !item.origin.lines->empty();
@@ -181,6 +192,8 @@ rpp::Node writeEnvelope(const Envelope& envelope, const std::string& tag, WriteC
                 points.push_back(point);
             }
             context.pools.emplace(pool, std::move(points));
+            // The item plays the pool from its start offset to its end.
+            context.newPoolLengths.emplace(pool, playback.startOffset + item.length * playback.rate);
         }
     }
 
@@ -192,7 +205,7 @@ rpp::Node writeEnvelope(const Envelope& envelope, const std::string& tag, WriteC
     return block;
 }
 
-void readPool(const rpp::Node& block, std::size_t line, PoolPoints& pools) {
+void readPool(const rpp::Node& block, std::size_t line, double tempo, PoolPoints& pools) {
     const std::vector<std::size_t> lines = childLines(block, line);
     int id = 0;
     EnvelopePoints points;
@@ -204,7 +217,7 @@ void readPool(const rpp::Node& block, std::size_t line, PoolPoints& pools) {
             id = values.whole(1, 0);
         } else if (values.keyword() == "PPT") {
             EnvelopePoint point;
-            point.time = values.real(1, 0.0);
+            point.time = values.real(1, 0.0) * secondsPerQuarter(tempo);
             point.value = values.real(2, 0.0);
             point.shape = values.whole(3, 0);
             point.tension = values.real(4, 0.0);
@@ -220,11 +233,13 @@ int poolIdOf(const rpp::Node& pool) {
     return tokens.size() > 1 && parseReal(tokens[1], id) ? static_cast<int>(id) : 0;
 }
 
-rpp::Node writePool(const rpp::Node* original, int id, const EnvelopePoints& points) {
+rpp::Node writePool(const rpp::Node* original, int id, const EnvelopePoints& points, double tempo,
+                    double length) {
+    const double quarters = 1.0 / secondsPerQuarter(tempo);
     if (original) {
         // Unchanged points keep their lines (the host ends them with a blank).
         PoolPoints read;
-        readPool(*original, 0, read);
+        readPool(*original, 0, tempo, read);
         const EnvelopePoints& was = read[id];
         bool same = was.size() == points.size();
         for (std::size_t i = 0; same && i < points.size(); ++i) {
@@ -243,19 +258,17 @@ rpp::Node writePool(const rpp::Node* original, int id, const EnvelopePoints& poi
             if (!point) kept.push_back(child);
         }
     } else {
-        double end = 0.0;
-        for (const EnvelopePoint& point : points) end = std::max(end, point.time);
         kept.emplace_back("ID " + std::to_string(id));
         kept.emplace_back("NAME " + rpp::quote(std::to_string(id)));
-        kept.emplace_back("SRCLEN " + formatNumber(end, 6));
+        kept.emplace_back("SRCLEN " + formatNumber(length * quarters));
         kept.emplace_back("LFO 0 0 0 0 0 0 0");
     }
     if (place == rpp::Node::npos) place = kept.size();
     std::vector<rpp::Child> lines;
     for (const EnvelopePoint& point : points) {
-        lines.emplace_back("PPT " + formatNumber(point.time, kPointDecimals) + " " +
-                           formatNumber(point.value, kPointDecimals) + " " + std::to_string(point.shape) + " " +
-                           formatNumber(point.tension, kPointDecimals) + " ");
+        lines.emplace_back("PPT " + formatNumber(point.time * quarters, kPointDecimals) + " " +
+                           formatNumber(point.value, kPointDecimals) + " " + std::to_string(point.shape) +
+                           " " + formatNumber(point.tension, kPointDecimals) + " ");
     }
     block.children() = BlockEditor(std::move(kept), {place}).assemble({std::move(lines)});
     return block;

@@ -5,7 +5,9 @@
 #include "projectfile/envelope_rpp.h"
 #include "projectfile/fields.h"
 #include "projectfile/new_objects.h"
+#include "projectfile/source_rpp.h"
 #include "projectfile/tree.h"
+#include "projectfile/version_fields.h"
 #include "rpp/tokens.h"
 
 namespace sim::projectfile {
@@ -13,20 +15,22 @@ namespace sim::projectfile {
 namespace {
 
 const std::initializer_list<std::string_view> kItemOrder = {
-    "POSITION", "SNAPOFFS", "LENGTH", "LOOP", "ALLTAKES", "COLOR", "BEAT", "FADEIN", "FADEOUT",
-    "MUTE",     "LOCK",     "GROUP",  "FADEFLAG", "SEL", "YPOS", "IGUID", "IID"};
+    "POSITION", "SNAPOFFS", "LENGTH", "LOOP",     "ALLTAKES", "COLOR", "BEAT",  "FADEIN", "FADEOUT",
+    "MUTE",     "LOCK",     "GROUP",  "FADEFLAG", "SEL",      "YPOS",  "IGUID", "IID",    "VOLPAN"};
 const std::initializer_list<std::string_view> kTakeOrder = {
-    "NAME", "VOLPAN", "TAKEVOLPAN", "SOFFS", "PLAYRATE", "CHANMODE", "GUID", "RECPASS", "TKM", "SM"};
+    "NAME", "VOLPAN", "TAKEVOLPAN", "SOFFS", "PLAYRATE", "CHANMODE", "GUID", "RECPASS", "TKM"};
 
 bool startsTake(const rpp::Child& child) {
     if (child.isBlock()) return child.block().tag() == "SOURCE";
-    static const std::string_view keywords[] = {"NAME",     "VOLPAN", "TAKEVOLPAN", "SOFFS", "PLAYRATE",
+    static const std::string_view keywords[] = {"NAME",     "VOLPAN", "TAKEVOLPAN", "SOFFS",  "PLAYRATE",
                                                 "CHANMODE", "GUID",   "TAKE",       "RECPASS"};
     const std::string_view keyword = rpp::firstToken(child.line());
     return std::find(std::begin(keywords), std::end(keywords), keyword) != std::end(keywords);
 }
 
-bool isTakeLine(const rpp::Child& child) { return !child.isBlock() && rpp::firstToken(child.line()) == "TAKE"; }
+bool isTakeLine(const rpp::Child& child) {
+    return !child.isBlock() && rpp::firstToken(child.line()) == "TAKE";
+}
 
 bool isTakeEnvelope(const rpp::Child& child) {
     return child.isBlock() && !takeEnvelopeName(std::string(child.block().tag())).empty();
@@ -39,10 +43,18 @@ struct Segment {
     std::string separator;  // empty for the first take
 };
 
+bool isVolumeLine(const rpp::Child& child) {
+    return !child.isBlock() && rpp::firstToken(child.line()) == "VOLPAN";
+}
+
+// Where the takes start; an item without a take may still have a VOLPAN line, for its own volume.
 std::size_t firstTakeChild(const rpp::Node& block) {
     const auto& children = block.children();
+    std::size_t first = children.size();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        if (startsTake(children[i])) return i;
+        if (!startsTake(children[i])) continue;
+        if (!isVolumeLine(children[i])) return first == children.size() ? i : first;
+        if (first == children.size()) first = i;
     }
     return children.size();
 }
@@ -69,52 +81,6 @@ std::vector<Segment> segments(const rpp::Node& block) {
 bool hasToken(const std::string& line, std::string_view token) {
     const std::vector<std::string> tokens = rpp::tokenize(line);
     return std::find(tokens.begin() + (tokens.empty() ? 0 : 1), tokens.end(), token) != tokens.end();
-}
-
-const rpp::Node* fileHolder(const rpp::Node& source) {
-    if (source.findLine("FILE") != rpp::Node::npos) return &source;
-    for (const rpp::Node* nested : source.blocks("SOURCE")) {
-        if (const rpp::Node* holder = fileHolder(*nested)) return holder;
-    }
-    return nullptr;
-}
-
-rpp::Node* fileHolder(rpp::Node& source) {
-    return const_cast<rpp::Node*>(fileHolder(static_cast<const rpp::Node&>(source)));
-}
-
-void readSource(const rpp::Node& block, std::size_t line, Source& source) {
-    const std::vector<std::string> header = block.headerTokens();
-    source.type = header.size() > 1 ? header[1] : std::string();
-    if (const rpp::Node* holder = fileHolder(block)) {
-        source.file = LineValues(*holder->line("FILE"), line).text(1);
-    }
-    source.origin.node = std::make_shared<rpp::Node>(block);
-}
-
-// The source block: the one read when the source is still of that type, with its FILE line brought
-// up to date, else a new block as the host writes one.
-rpp::Node writeSource(const Source& source) {
-    const rpp::Node* original = source.origin.node.get();
-    if (original && original->headerTokens().size() > 1 && original->headerTokens()[1] == source.type) {
-        rpp::Node block = *original;
-        if (rpp::Node* holder = fileHolder(block)) {
-            LineFields fields(*holder->line("FILE"));
-            fields.setText(1, source.file);
-            holder->replaceLine("FILE", fields.text());
-        } else if (!source.file.empty()) {
-            block.insert(0, rpp::Child("FILE " + rpp::quote(source.file)));
-        }
-        return block;
-    }
-    rpp::Node block("SOURCE " + source.type);
-    if (source.isMidi()) {
-        block.append(rpp::Child("HASDATA 1 960 QN"));
-        block.append(rpp::Child("E 0 b0 7b 00"));
-    } else if (source.type != "CLICK" && source.type != "EMPTY") {
-        block.append(rpp::Child("FILE " + rpp::quote(source.file)));
-    }
-    return block;
 }
 
 void readFade(const LineValues& values, Fade& fade) {
@@ -144,8 +110,34 @@ void writeFade(LineFields& fields, const Fade& fade) {
     if (fields.text() != beforeDirection && fields.size() > 7) fields.setReal(7, fade.direction);
 }
 
-std::unique_ptr<Take> readTake(const rpp::Node& block, const std::vector<std::size_t>& lines, const Segment& segment,
-                               ReadContext& context, double* itemVolume) {
+bool sameFade(const Fade& a, const Fade& b) {
+    return a.length == b.length &&
+           (a.autoLength > 0.0 ? a.autoLength : -1.0) == (b.autoLength > 0.0 ? b.autoLength : -1.0) &&
+           a.shape == b.shape && a.direction == b.direction;
+}
+
+// When the fades changed places (a reverse swaps them), each line goes with its fade: the fields the
+// model does not hold (a shape of 5.1, the fields of newer versions) are the fade's own.
+void followSwappedFades(BlockEditor& editor, const Item& item) {
+    const std::size_t in = findLine(editor.children(), "FADEIN");
+    const std::size_t out = findLine(editor.children(), "FADEOUT");
+    if (in == rpp::Node::npos || out == rpp::Node::npos) return;
+    const std::string inLine = editor.children()[in].line();
+    const std::string outLine = editor.children()[out].line();
+    Fade wasIn, wasOut;
+    readFade(LineValues(inLine, 0), wasIn);
+    readFade(LineValues(outLine, 0), wasOut);
+    if (sameFade(wasIn, wasOut) || !sameFade(item.fadeIn, wasOut) || !sameFade(item.fadeOut, wasIn)) return;
+    LineFields movedIn(outLine);
+    movedIn.setRaw(0, "FADEIN");
+    LineFields movedOut(inLine);
+    movedOut.setRaw(0, "FADEOUT");
+    editor.replace(in, movedIn.text());
+    editor.replace(out, movedOut.text());
+}
+
+std::unique_ptr<Take> readTake(const rpp::Node& block, const std::vector<std::size_t>& lines,
+                               const Segment& segment, ReadContext& context, double* itemVolume) {
     auto take = std::make_unique<Take>();
     take->source->type.clear();
     const auto& children = block.children();
@@ -155,7 +147,7 @@ std::unique_ptr<Take> readTake(const rpp::Node& block, const std::vector<std::si
         own.push_back(child);
         if (child.isBlock()) {
             if (child.block().tag() == "SOURCE") {
-                readSource(child.block(), lines[i], *take->source);
+                readSource(child.block(), context.tempo, *take->source, take->reverse);
             } else if (isTakeEnvelope(child)) {
                 std::unique_ptr<Envelope> envelope = readEnvelope(child.block(), lines[i], context);
                 envelope->name = takeEnvelopeName(envelope->chunkName);
@@ -179,7 +171,8 @@ std::unique_ptr<Take> readTake(const rpp::Node& block, const std::vector<std::si
             take->offset = values.real(1, 0.0);
         } else if (keyword == "PLAYRATE") {
             take->playRate = values.real(1, 1.0);
-            if (!(take->playRate > 0.0)) throw ConversionError(values.number(), "the play rate must be positive");
+            if (!(take->playRate > 0.0))
+                throw ConversionError(values.number(), "the play rate must be positive");
             take->preservePitch = values.flag(2, true);
             take->pitch = values.real(3, 0.0);
         } else if (keyword == "CHANMODE") {
@@ -216,7 +209,8 @@ std::string stretchMarkerLine(const std::vector<StretchMarker>& markers) {
         std::vector<std::string> fields = markers[m].rppFields;
         fields.resize(std::max<std::size_t>(fields.size(), 2));
         double value = 0.0;
-        if (!(parseReal(fields[0], value) && value == markers[m].position)) fields[0] = formatNumber(markers[m].position);
+        if (!(parseReal(fields[0], value) && value == markers[m].position))
+            fields[0] = formatNumber(markers[m].position);
         if (!(parseReal(fields[1], value) && value == markers[m].sourcePosition)) {
             fields[1] = formatNumber(markers[m].sourcePosition);
         }
@@ -249,10 +243,12 @@ std::vector<rpp::Child> writeTake(const Take& take, std::size_t index, bool acti
     const std::size_t volPan = findLine(editor.children(), "VOLPAN");
     if (first && takeVolPan != rpp::Node::npos) {
         const LineValues was(editor.children()[takeVolPan].line(), 0);
-        editor.replace(takeVolPan, "VOLPAN 1 " + was.text(1, "0") + " " + was.text(2, "1") + " " + was.text(3, "-1"));
+        editor.replace(takeVolPan,
+                       "VOLPAN 1 " + was.text(1, "0") + " " + was.text(2, "1") + " " + was.text(3, "-1"));
     } else if (!first && volPan != rpp::Node::npos) {
         const LineValues was(editor.children()[volPan].line(), 0);
-        editor.replace(volPan, "TAKEVOLPAN " + was.text(2, "0") + " " + was.text(3, "1") + " " + was.text(4, "-1"));
+        editor.replace(volPan,
+                       "TAKEVOLPAN " + was.text(2, "0") + " " + was.text(3, "1") + " " + was.text(4, "-1"));
     }
 
     editor.edit("NAME", kTakeOrder, !empty, [&](LineFields& f) { f.setText(1, take.name); });
@@ -268,7 +264,14 @@ std::vector<rpp::Child> writeTake(const Take& take, std::size_t index, bool acti
             f.setReal(2, take.volume);
         });
     }
-    editor.edit("SOFFS", kTakeOrder, !empty, [&](LineFields& f) { f.setReal(1, take.offset); });
+    editor.edit("SOFFS", kTakeOrder, !empty, [&](LineFields& f) {
+        const std::string before = f.text();
+        f.setReal(1, take.offset);
+        // MIDI takes also say the offset in quarter notes; the field follows the seconds when they change.
+        if (take.source->isMidi() && (f.text() != before || !take.origin)) {
+            f.setReal(2, take.offset * context.tempo / 60.0);
+        }
+    });
     editor.edit("PLAYRATE", kTakeOrder, !empty, [&](LineFields& f) {
         f.setReal(1, take.playRate);
         f.setWhole(2, take.preservePitch ? 1 : 0);
@@ -276,23 +279,27 @@ std::vector<rpp::Child> writeTake(const Take& take, std::size_t index, bool acti
     });
     editor.edit("CHANMODE", kTakeOrder, !empty, [&](LineFields& f) { f.setWhole(1, take.channelMode); });
     editor.edit("GUID", kTakeOrder, !empty, [&](LineFields& f) { f.setText(1, take.guid); });
+    std::vector<rpp::Child> source;
+    if (!empty) source.emplace_back(writeSource(*take.source, take.reverse, context.tempo));
+    // A take's stretch markers stay on their line; a new line goes right after the source block.
     if (take.stretchMarkers.empty()) {
         editor.remove("SM");
-    } else {
+    } else if (findLine(editor.children(), "SM") != rpp::Node::npos) {
         const std::string line = stretchMarkerLine(take.stretchMarkers);
         editor.edit("SM", kTakeOrder, true, [&](LineFields& f) {
             if (f.text() != line) f = LineFields(line);
         });
+    } else {
+        source.emplace_back(stretchMarkerLine(take.stretchMarkers));
     }
-
-    std::vector<rpp::Child> source;
-    if (!empty) source.emplace_back(writeSource(*take.source));
     std::vector<rpp::Child> envelopes;
-    for (const auto& envelope : take.envelopes) envelopes.emplace_back(writeEnvelope(*envelope, envelope->chunkName, context));
+    for (const auto& envelope : take.envelopes)
+        envelopes.emplace_back(writeEnvelope(*envelope, envelope->chunkName, context));
 
     std::vector<rpp::Child> out;
     if (!first) out.emplace_back(separatorLine(base.header(), active, empty));
-    for (rpp::Child& child : editor.assemble({std::move(source), std::move(envelopes)})) out.push_back(std::move(child));
+    for (rpp::Child& child : editor.assemble({std::move(source), std::move(envelopes)}))
+        out.push_back(std::move(child));
     return out;
 }
 
@@ -343,16 +350,28 @@ std::unique_ptr<Item> readItem(const rpp::Node& block, std::size_t line, ReadCon
         if (child.isBlock()) continue;
         const LineValues values(child.line(), lines[i]);
         const std::string& keyword = values.keyword();
-        if (keyword == "POSITION") item->position = values.real(1, 0.0);
-        else if (keyword == "SNAPOFFS") item->snapOffset = values.real(1, 0.0);
-        else if (keyword == "LENGTH") item->length = values.real(1, 0.0);
-        else if (keyword == "LOOP") item->loopSource = values.flag(1, false);
-        else if (keyword == "MUTE") item->mute = values.flag(1, false);
-        else if (keyword == "LOCK") item->lock = values.whole(1, 0);
-        else if (keyword == "SEL") item->selected = values.flag(1, false);
-        else if (keyword == "IGUID") item->guid = values.text(1);
-        else if (keyword == "FADEIN") readFade(values, item->fadeIn);
-        else if (keyword == "FADEOUT") readFade(values, item->fadeOut);
+        if (keyword == "POSITION")
+            item->position = values.real(1, 0.0);
+        else if (keyword == "SNAPOFFS")
+            item->snapOffset = values.real(1, 0.0);
+        else if (keyword == "LENGTH")
+            item->length = values.real(1, 0.0);
+        else if (keyword == "LOOP")
+            item->loopSource = values.flag(1, false);
+        else if (keyword == "MUTE")
+            item->mute = values.flag(1, false);
+        else if (keyword == "LOCK")
+            item->lock = values.whole(1, 0);
+        else if (keyword == "SEL")
+            item->selected = values.flag(1, false);
+        else if (keyword == "IGUID")
+            item->guid = values.text(1);
+        else if (keyword == "FADEIN")
+            readFade(values, item->fadeIn);
+        else if (keyword == "FADEOUT")
+            readFade(values, item->fadeOut);
+        else if (keyword == "VOLPAN")
+            item->volume = values.real(1, 1.0);  // an item without a take
     }
     if (item->length < 0.0) throw ConversionError(line, "an item with a negative length");
     const std::vector<Segment> takes = segments(block);
@@ -373,22 +392,50 @@ rpp::Node writeItem(const Item& item, WriteContext& context) {
     // A line the file did not have is added only for a value other than the host's default.
     const bool fresh = !item.origin;
     auto need = [&](bool notDefault) { return fresh || notDefault; };
-    auto fadeSet = [](const Fade& fade) { return fade.length != 0.0 || fade.autoLength > 0.0 || fade.shape != 0; };
+    auto fadeSet = [](const Fade& fade) {
+        return fade.length != 0.0 || fade.autoLength > 0.0 || fade.shape != 0;
+    };
     editor.edit("POSITION", kItemOrder, true, [&](LineFields& f) { f.setReal(1, item.position); });
-    editor.edit("SNAPOFFS", kItemOrder, need(item.snapOffset != 0.0), [&](LineFields& f) { f.setReal(1, item.snapOffset); });
+    editor.edit("SNAPOFFS", kItemOrder, need(item.snapOffset != 0.0),
+                [&](LineFields& f) { f.setReal(1, item.snapOffset); });
     editor.edit("LENGTH", kItemOrder, true, [&](LineFields& f) { f.setReal(1, item.length); });
-    editor.edit("LOOP", kItemOrder, need(item.loopSource), [&](LineFields& f) { f.setWhole(1, item.loopSource ? 1 : 0); });
-    editor.edit("FADEIN", kItemOrder, need(fadeSet(item.fadeIn)), [&](LineFields& f) { writeFade(f, item.fadeIn); });
-    editor.edit("FADEOUT", kItemOrder, need(fadeSet(item.fadeOut)), [&](LineFields& f) { writeFade(f, item.fadeOut); });
-    editor.edit("MUTE", kItemOrder, need(item.mute), [&](LineFields& f) { f.setWhole(1, item.mute ? 1 : 0); });
+    editor.edit("LOOP", kItemOrder, need(item.loopSource),
+                [&](LineFields& f) { f.setWhole(1, item.loopSource ? 1 : 0); });
+    followSwappedFades(editor, item);
+    editor.edit("FADEIN", kItemOrder, need(fadeSet(item.fadeIn)),
+                [&](LineFields& f) { writeFade(f, item.fadeIn); });
+    editor.edit("FADEOUT", kItemOrder, need(fadeSet(item.fadeOut)),
+                [&](LineFields& f) { writeFade(f, item.fadeOut); });
+    editor.edit("MUTE", kItemOrder, need(item.mute),
+                [&](LineFields& f) { f.setWhole(1, item.mute ? 1 : 0); });
     // LOCK is written only for a locked item.
     if (item.lock != 0) {
         editor.edit("LOCK", kItemOrder, true, [&](LineFields& f) { f.setWhole(1, item.lock); });
     } else {
         editor.remove("LOCK");
     }
-    editor.edit("SEL", kItemOrder, need(item.selected), [&](LineFields& f) { f.setWhole(1, item.selected ? 1 : 0); });
+    editor.edit("SEL", kItemOrder, need(item.selected),
+                [&](LineFields& f) { f.setWhole(1, item.selected ? 1 : 0); });
     editor.edit("IGUID", kItemOrder, fresh, [&](LineFields& f) { f.setText(1, item.guid); });
+    // The first take's VOLPAN line holds the item's volume; an item without a take has a line of its own.
+    if (item.takes.empty()) {
+        editor.edit("VOLPAN", kItemOrder, item.volume != 1.0, [&](LineFields& f) {
+            f.setReal(1, item.volume);
+            if (f.size() < 5) {
+                f.setRaw(2, "0");
+                f.setRaw(3, "1");
+                f.setRaw(4, "-1");
+            }
+        });
+    } else {
+        editor.remove("VOLPAN");
+    }
+
+    if (fresh) fitToVersion(editor, context.fileVersion);
+    if (fresh && context.nextItemId > 0) {
+        const long long number = context.nextItemId++;
+        editor.edit("IID", kItemOrder, true, [&](LineFields& f) { f.setWhole(1, number); });
+    }
 
     std::vector<rpp::Child> takes;
     for (std::size_t t = 0; t < item.takes.size(); ++t) {

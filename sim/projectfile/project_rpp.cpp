@@ -8,6 +8,7 @@
 #include "projectfile/new_objects.h"
 #include "projectfile/track_rpp.h"
 #include "projectfile/tree.h"
+#include "projectfile/version_fields.h"
 #include "rpp/tokens.h"
 
 namespace sim::projectfile {
@@ -15,9 +16,11 @@ namespace sim::projectfile {
 namespace {
 
 const std::initializer_list<std::string_view> kProjectOrder = {
-    "PEAKGAIN", "PROJOFFS", "CURSOR", "SAMPLERATE", "TEMPO", "PLAYRATE", "SELECTION", "SELECTION2",
-    "MASTERAUTOMODE", "MASTERTRACKHEIGHT", "MASTERPEAKCOL", "MASTERMUTESOLO", "MASTERTRACKVIEW", "MASTERHWOUT",
-    "MASTER_NCH", "MASTER_VOLUME", "MASTER_PANMODE", "MASTER_PANLAWFLAGS", "MASTER_FX", "MASTER_SEL",
+    "PEAKGAIN",        "PROJOFFS",           "CURSOR",        "SAMPLERATE",
+    "TEMPO",           "PLAYRATE",           "SELECTION",     "SELECTION2",
+    "MASTERAUTOMODE",  "MASTERTRACKHEIGHT",  "MASTERPEAKCOL", "MASTERMUTESOLO",
+    "MASTERTRACKVIEW", "MASTERHWOUT",        "MASTER_NCH",    "MASTER_VOLUME",
+    "MASTER_PANMODE",  "MASTER_PANLAWFLAGS", "MASTER_FX",     "MASTER_SEL",
     "MASTER_TRACKID"};
 
 constexpr std::string_view kMasterPrefix = "MASTER";
@@ -32,7 +35,9 @@ std::string masterEnvelopeChunk(std::string_view tag) {
 bool isMasterEnvelope(const rpp::Child& child) {
     return child.isBlock() && !masterEnvelopeChunk(child.block().tag()).empty();
 }
-bool isTrack(const rpp::Child& child) { return child.isBlock() && child.block().tag() == "TRACK"; }
+bool isTrack(const rpp::Child& child) {
+    return child.isBlock() && child.block().tag() == "TRACK";
+}
 
 TimeRange readRange(const LineValues& values) {
     // Real files store ranges with the start after the end.
@@ -43,8 +48,8 @@ TimeRange readRange(const LineValues& values) {
 void writeRange(LineFields& fields, const std::string& original, const TimeRange& range) {
     const LineValues was(original, 0);
     double a = 0.0, b = 0.0;
-    if (was.size() > 2 && parseReal(was.text(1), a) && parseReal(was.text(2), b) && std::min(a, b) == range.start &&
-        std::max(a, b) == range.end) {
+    if (was.size() > 2 && parseReal(was.text(1), a) && parseReal(was.text(2), b) &&
+        std::min(a, b) == range.start && std::max(a, b) == range.end) {
         return;
     }
     fields.setReal(1, range.start);
@@ -66,6 +71,21 @@ void reserveGuids(Project& project) {
     };
     track(*project.master);
     for (const auto& t : project.tracks) track(*t);
+}
+
+// One more than the largest item number (IID) the items' blocks hold.
+long long nextItemNumber(const Project& project) {
+    long long largest = 0;
+    for (const auto& track : project.tracks) {
+        for (const auto& item : track->items) {
+            if (!item->origin.node) continue;
+            const std::vector<std::string> tokens = item->origin.node->lineTokens("IID");
+            double number = 0.0;
+            if (tokens.size() > 1 && parseReal(tokens[1], number))
+                largest = std::max(largest, static_cast<long long>(number));
+        }
+    }
+    return largest + 1;
 }
 
 // Moves what `loaded` holds into `project`, keeping the project object and those of its tracks, items,
@@ -112,15 +132,21 @@ RppOrigin projectOrigin(const rpp::Node& block) {
 void readProject(const rpp::Document& document, Project& project) {
     const rpp::Node& root = document.root;
     if (root.tag() != "REAPER_PROJECT") {
-        throw ConversionError(1, "not a project: the text holds <" + std::string(root.tag()) + ", not <REAPER_PROJECT");
+        throw ConversionError(
+            1, "not a project: the text holds <" + std::string(root.tag()) + ", not <REAPER_PROJECT");
     }
     Project loaded;
     ReadContext context{project.guids, {}};
     const std::vector<std::size_t> lines = childLines(root, 1);
     const auto& children = root.children();
+    const std::size_t tempoLine = findLine(children, "TEMPO");
+    if (tempoLine != rpp::Node::npos) {
+        const double tempo = LineValues(children[tempoLine].line(), lines[tempoLine]).real(1, 120.0);
+        if (tempo > 0.0) context.tempo = tempo;
+    }
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (children[i].isBlock() && children[i].block().tag() == "POOLEDENV") {
-            readPool(children[i].block(), lines[i], context.pools);
+            readPool(children[i].block(), lines[i], context.tempo, context.pools);
         }
     }
     Track& master = *loaded.master;
@@ -142,18 +168,30 @@ void readProject(const rpp::Document& document, Project& project) {
         if (child.isBlock()) continue;
         const LineValues values(child.line(), lines[i]);
         const std::string& keyword = values.keyword();
-        if (keyword == "CURSOR") loaded.cursor = values.real(1, 0.0);
-        else if (keyword == "SELECTION") loaded.timeSelection = readRange(values);
-        else if (keyword == "SELECTION2") loaded.loop = readRange(values);
-        else if (keyword == "TEMPO") loaded.tempo = values.real(1, 120.0);
-        else if (keyword == "PROJOFFS") loaded.settings.projtimeoffs = values.real(1, 0.0);
-        else if (keyword == "PEAKGAIN") loaded.settings.projpeaksgain = values.real(1, 1.0);
-        else if (keyword == "PLAYRATE") loaded.settings.playrate = values.real(1, 1.0);
-        else if (keyword == "MASTERAUTOMODE") master.automationMode = values.whole(1, 0);
-        else if (keyword == "MASTERTRACKHEIGHT") master.heightOverride = values.whole(1, 0);
-        else if (keyword == "MASTER_NCH") master.channels = values.whole(1, 2);
-        else if (keyword == "MASTER_SEL") master.selected = values.flag(1, false);
-        else if (keyword == "MASTER_TRACKID") master.guid = values.text(1);
+        if (keyword == "CURSOR")
+            loaded.cursor = values.real(1, 0.0);
+        else if (keyword == "SELECTION")
+            loaded.timeSelection = readRange(values);
+        else if (keyword == "SELECTION2")
+            loaded.loop = readRange(values);
+        else if (keyword == "TEMPO")
+            loaded.tempo = values.real(1, 120.0);
+        else if (keyword == "PROJOFFS")
+            loaded.settings.projtimeoffs = values.real(1, 0.0);
+        else if (keyword == "PEAKGAIN")
+            loaded.settings.projpeaksgain = values.real(1, 1.0);
+        else if (keyword == "PLAYRATE")
+            loaded.settings.playrate = values.real(1, 1.0);
+        else if (keyword == "MASTERAUTOMODE")
+            master.automationMode = values.whole(1, 0);
+        else if (keyword == "MASTERTRACKHEIGHT")
+            master.heightOverride = values.whole(1, 0);
+        else if (keyword == "MASTER_NCH")
+            master.channels = values.whole(1, 2);
+        else if (keyword == "MASTER_SEL")
+            master.selected = values.flag(1, false);
+        else if (keyword == "MASTER_TRACKID")
+            master.guid = values.text(1);
         else if (keyword == "MASTERMUTESOLO") {
             const int bits = values.whole(1, 0);
             master.mute = (bits & 1) != 0;
@@ -177,7 +215,11 @@ rpp::Document writeProject(const Project& project) {
     const bool fromFile = static_cast<bool>(project.origin);
 
     WriteContext context;
-    for (const rpp::Node* pool : base.blocks("POOLEDENV")) context.nextPool = std::max(context.nextPool, poolIdOf(*pool) + 1);
+    context.tempo = project.tempo;
+    if (fromFile) context.fileVersion = hostVersion(base.header());
+    context.nextItemId = nextItemNumber(project);
+    for (const rpp::Node* pool : base.blocks("POOLEDENV"))
+        context.nextPool = std::max(context.nextPool, poolIdOf(*pool) + 1);
     forEachEnvelope(project, [&](const Envelope& envelope) {
         for (const AutomationItem& item : envelope.automationItems) {
             context.nextPool = std::max(context.nextPool, item.pool + 1);
@@ -189,7 +231,8 @@ rpp::Document writeProject(const Project& project) {
     for (const auto& track : project.tracks) tracks.emplace_back(writeTrack(*track, context));
     std::vector<rpp::Child> masterEnvelopes;
     for (const auto& envelope : project.master->envelopes) {
-        masterEnvelopes.emplace_back(writeEnvelope(*envelope, std::string(kMasterPrefix) + envelope->chunkName, context));
+        masterEnvelopes.emplace_back(
+            writeEnvelope(*envelope, std::string(kMasterPrefix) + envelope->chunkName, context));
     }
 
     // Pools go where the file has them, new ones after them (or before the play-speed envelope).
@@ -198,7 +241,8 @@ rpp::Document writeProject(const Project& project) {
         const rpp::Child& child = base.children()[i];
         if (child.isBlock() && child.block().tag() == "POOLEDENV") poolSlot = i + 1;
     }
-    if (poolSlot == rpp::Node::npos) poolSlot = std::min(findBlock(base.children(), "MASTERPLAYSPEEDENV"), origin.slots[0]);
+    if (poolSlot == rpp::Node::npos)
+        poolSlot = std::min(findBlock(base.children(), "MASTERPLAYSPEEDENV"), origin.slots[0]);
 
     std::vector<std::size_t> slots = origin.slots;
     slots.push_back(poolSlot);
@@ -210,15 +254,22 @@ rpp::Document writeProject(const Project& project) {
     };
     edit("CURSOR", project.cursor != 0.0, [&](LineFields& f) { f.setReal(1, project.cursor); });
     const std::string* selection = base.line("SELECTION");
-    edit("SELECTION", project.timeSelection.end > project.timeSelection.start, [&](LineFields& f) { writeRange(f, selection ? *selection : "", project.timeSelection); });
+    edit("SELECTION", project.timeSelection.end > project.timeSelection.start,
+         [&](LineFields& f) { writeRange(f, selection ? *selection : "", project.timeSelection); });
     const std::string* loop = base.line("SELECTION2");
-    edit("SELECTION2", project.loop.end > project.loop.start, [&](LineFields& f) { writeRange(f, loop ? *loop : "", project.loop); });
+    edit("SELECTION2", project.loop.end > project.loop.start,
+         [&](LineFields& f) { writeRange(f, loop ? *loop : "", project.loop); });
     edit("TEMPO", project.tempo != 120.0, [&](LineFields& f) { f.setReal(1, project.tempo); });
-    edit("PROJOFFS", project.settings.projtimeoffs != 0.0, [&](LineFields& f) { f.setReal(1, project.settings.projtimeoffs); });
-    edit("PEAKGAIN", project.settings.projpeaksgain != 1.0, [&](LineFields& f) { f.setReal(1, project.settings.projpeaksgain); });
-    edit("PLAYRATE", project.settings.playrate != 1.0, [&](LineFields& f) { f.setReal(1, project.settings.playrate); });
-    edit("MASTERAUTOMODE", master.automationMode != 0, [&](LineFields& f) { f.setWhole(1, master.automationMode); });
-    edit("MASTERTRACKHEIGHT", master.heightOverride != 0, [&](LineFields& f) { f.setWhole(1, master.heightOverride); });
+    edit("PROJOFFS", project.settings.projtimeoffs != 0.0,
+         [&](LineFields& f) { f.setReal(1, project.settings.projtimeoffs); });
+    edit("PEAKGAIN", project.settings.projpeaksgain != 1.0,
+         [&](LineFields& f) { f.setReal(1, project.settings.projpeaksgain); });
+    edit("PLAYRATE", project.settings.playrate != 1.0,
+         [&](LineFields& f) { f.setReal(1, project.settings.playrate); });
+    edit("MASTERAUTOMODE", master.automationMode != 0,
+         [&](LineFields& f) { f.setWhole(1, master.automationMode); });
+    edit("MASTERTRACKHEIGHT", master.heightOverride != 0,
+         [&](LineFields& f) { f.setWhole(1, master.heightOverride); });
     edit("MASTERMUTESOLO", master.mute || master.solo != 0, [&](LineFields& f) {
         LineValues was(f.text(), 0);
         double bits = 0.0;
@@ -231,7 +282,8 @@ rpp::Document writeProject(const Project& project) {
         f.setReal(2, master.pan);
     });
     edit("MASTER_SEL", master.selected, [&](LineFields& f) { f.setWhole(1, master.selected ? 1 : 0); });
-    editor.edit("MASTER_TRACKID", kProjectOrder, !fromFile, [&](LineFields& f) { f.setText(1, master.guid); });
+    editor.edit("MASTER_TRACKID", kProjectOrder, !fromFile,
+                [&](LineFields& f) { f.setText(1, master.guid); });
 
     std::vector<rpp::Child> newPools;
     std::map<int, bool> written;
@@ -242,16 +294,20 @@ rpp::Document writeProject(const Project& project) {
         auto pool = context.pools.find(id);
         if (pool == context.pools.end()) continue;
         written[id] = true;
-        rpp::Node updated = writePool(&child.block(), id, pool->second);
+        rpp::Node updated = writePool(&child.block(), id, pool->second, context.tempo);
         if (updated != child.block()) editor.replace(i, rpp::Child(std::move(updated)));
     }
     for (const auto& [id, points] : context.pools) {
-        if (!written.count(id)) newPools.emplace_back(writePool(nullptr, id, points));
+        if (written.count(id)) continue;
+        const auto length = context.newPoolLengths.find(id);
+        newPools.emplace_back(writePool(nullptr, id, points, context.tempo,
+                                        length == context.newPoolLengths.end() ? 0.0 : length->second));
     }
 
     rpp::Document document;
     document.root = rpp::Node(base.header());
-    document.root.children() = editor.assemble({std::move(masterEnvelopes), std::move(tracks), std::move(newPools)});
+    document.root.children() =
+        editor.assemble({std::move(masterEnvelopes), std::move(tracks), std::move(newPools)});
     document.layout = origin.layout ? *origin.layout : rpp::Layout::project();
     return document;
 }

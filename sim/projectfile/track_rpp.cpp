@@ -8,6 +8,7 @@
 #include "projectfile/item_rpp.h"
 #include "projectfile/new_objects.h"
 #include "projectfile/tree.h"
+#include "projectfile/version_fields.h"
 #include "rpp/tokens.h"
 
 namespace sim::projectfile {
@@ -15,15 +16,17 @@ namespace sim::projectfile {
 namespace {
 
 const std::initializer_list<std::string_view> kTrackOrder = {
-    "NAME",      "PEAKCOL",   "BEAT",    "AUTOMODE",  "PANLAWFLAGS", "VOLPAN",   "MUTESOLO", "IPHASE",
-    "PLAYOFFS",  "ISBUS",     "BUSCOMP", "SHOWINMIX", "FREEMODE",    "FIXEDLANES", "LANESOLO", "LANEREC",
-    "LANENAME",  "SPACER",    "SEL",     "REC",       "VU",          "TRACKHEIGHT", "INQ",     "NCHAN",
-    "FX",        "TRACKID",   "PERF"};
+    "NAME",        "PEAKCOL",  "BEAT",     "AUTOMODE", "PANLAWFLAGS", "VOLPAN",   "MUTESOLO",
+    "IPHASE",      "PLAYOFFS", "ISBUS",    "BUSCOMP",  "SHOWINMIX",   "FREEMODE", "FIXEDLANES",
+    "LANESOLO",    "LANEREC",  "LANENAME", "SPACER",   "SEL",         "REC",      "VU",
+    "TRACKHEIGHT", "INQ",      "NCHAN",    "FX",       "TRACKID",     "PERF"};
 
 bool isTrackEnvelope(const rpp::Child& child) {
     return child.isBlock() && !trackEnvelopeName(std::string(child.block().tag())).empty();
 }
-bool isItem(const rpp::Child& child) { return child.isBlock() && child.block().tag() == "ITEM"; }
+bool isItem(const rpp::Child& child) {
+    return child.isBlock() && child.block().tag() == "ITEM";
+}
 
 // The track's extension data (P_EXT:key) is kept in its <EXT block, one entry per line: the key and
 // the value, one token each. Other lines and blocks there are not the model's and stay as they were.
@@ -190,8 +193,10 @@ rpp::Node writeTrack(const Track& track, WriteContext& context) {
     // A line the file did not have is added only for a value other than the host's default.
     const bool fresh = !track.origin;
     auto need = [&](bool notDefault) { return fresh || notDefault; };
-    editor.edit("NAME", kTrackOrder, need(!track.name.empty()), [&](LineFields& f) { f.setText(1, track.name); });
-    editor.edit("AUTOMODE", kTrackOrder, need(track.automationMode != 0), [&](LineFields& f) { f.setWhole(1, track.automationMode); });
+    editor.edit("NAME", kTrackOrder, need(!track.name.empty()),
+                [&](LineFields& f) { f.setText(1, track.name); });
+    editor.edit("AUTOMODE", kTrackOrder, need(track.automationMode != 0),
+                [&](LineFields& f) { f.setWhole(1, track.automationMode); });
     editor.edit("VOLPAN", kTrackOrder, need(track.volume != 1.0 || track.pan != 0.0), [&](LineFields& f) {
         f.setReal(1, track.volume);
         f.setReal(2, track.pan);
@@ -204,12 +209,18 @@ rpp::Node writeTrack(const Track& track, WriteContext& context) {
         f.setWhole(1, track.folderDepth > 0 ? 1 : track.folderDepth < 0 ? 2 : 0);
         f.setWhole(2, track.folderDepth);
     });
-    editor.edit("BUSCOMP", kTrackOrder, need(track.folderCompact != 0), [&](LineFields& f) { f.setWhole(1, track.folderCompact); });
-    editor.edit("SPACER", kTrackOrder, track.spacer != 0, [&](LineFields& f) { f.setWhole(1, track.spacer); });
-    editor.edit("SEL", kTrackOrder, need(track.selected), [&](LineFields& f) { f.setWhole(1, track.selected ? 1 : 0); });
-    editor.edit("TRACKHEIGHT", kTrackOrder, need(track.heightOverride != 0), [&](LineFields& f) { f.setWhole(1, track.heightOverride); });
-    editor.edit("NCHAN", kTrackOrder, need(track.channels != 2), [&](LineFields& f) { f.setWhole(1, track.channels); });
+    editor.edit("BUSCOMP", kTrackOrder, need(track.folderCompact != 0),
+                [&](LineFields& f) { f.setWhole(1, track.folderCompact); });
+    editor.edit("SPACER", kTrackOrder, track.spacer != 0,
+                [&](LineFields& f) { f.setWhole(1, track.spacer); });
+    editor.edit("SEL", kTrackOrder, need(track.selected),
+                [&](LineFields& f) { f.setWhole(1, track.selected ? 1 : 0); });
+    editor.edit("TRACKHEIGHT", kTrackOrder, need(track.heightOverride != 0),
+                [&](LineFields& f) { f.setWhole(1, track.heightOverride); });
+    editor.edit("NCHAN", kTrackOrder, need(track.channels != 2),
+                [&](LineFields& f) { f.setWhole(1, track.channels); });
     editor.edit("TRACKID", kTrackOrder, fresh, [&](LineFields& f) { f.setText(1, track.guid); });
+    if (fresh) fitToVersion(editor, context.fileVersion);
 
     // The extension data goes where its block was, or before the envelopes.
     std::vector<rpp::Child> envelopes;

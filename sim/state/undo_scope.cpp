@@ -9,6 +9,7 @@
 #include "host/reaper_types.h"
 #include "rpp/reader.h"
 #include "rpp/writer.h"
+#include "state/undo_snapshot.h"
 
 namespace sim {
 
@@ -180,6 +181,16 @@ private:
     int m_flags;
 };
 
+// The key of each track of a project, in order.
+std::vector<std::string> trackKeys(const Node& project) {
+    std::vector<std::string> keys = keysOf(project);
+    std::vector<std::string> tracks;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (projectPart(project.children()[i]).id == trackList) tracks.push_back(std::move(keys[i]));
+    }
+    return tracks;
+}
+
 }  // namespace
 
 std::string undoneText(const std::string& before, const std::string& now, int flags) {
@@ -187,6 +198,23 @@ std::string undoneText(const std::string& before, const std::string& now, int fl
     const rpp::Document was = rpp::read(before);
     const rpp::Document is = rpp::read(now);
     return rpp::write(Merge(flags).block(was.root, is.root, Level::project), was.layout);
+}
+
+std::string undoneSnapshot(const std::string& before, const std::string& now, int flags) {
+    if (flags == undo_state::all) return before;
+    const rpp::Document was = rpp::read(snapshotProjectText(before));
+    const rpp::Document is = rpp::read(snapshotProjectText(now));
+    const Node undone = Merge(flags).block(was.root, is.root, Level::project);
+    // Razor areas go with the items, each back to its own track.
+    const bool fromBefore = (flags & undo_state::items) != 0;
+    const std::vector<std::string> kept = snapshotRazorTexts(fromBefore ? before : now);
+    const std::vector<std::string> keptTracks = trackKeys(fromBefore ? was.root : is.root);
+    std::map<std::string, std::string> byTrack;
+    for (std::size_t i = 0; i < keptTracks.size() && i + 1 < kept.size(); ++i)
+        byTrack[keptTracks[i]] = kept[i + 1];
+    std::vector<std::string> razorTexts{kept.empty() ? std::string() : kept.front()};
+    for (const std::string& track : trackKeys(undone)) razorTexts.push_back(byTrack[track]);
+    return undoSnapshot(rpp::write(undone, was.layout), razorTexts);
 }
 
 }  // namespace sim

@@ -4,6 +4,7 @@
 
 #include "host/host_signatures.h"
 #include "host/placeholder.h"
+#include "host/steady_clock.h"
 
 #define OB_HOST_FUNC(R, N, P) R(*N) P = nullptr;
 #include "host/host_functions.def"
@@ -41,6 +42,8 @@ int REAPERAPI_LoadAPI(HostLookup lookup) {
         if (!address) g_missing.emplace_back(entry.name);
         entry.bind(address);
     }
+    // Not a row of the table: only a host with time of its own offers it, and its absence is no fault.
+    ob::host::bindSteadyClock(lookup);
     return static_cast<int>(g_missing.size());
 }
 

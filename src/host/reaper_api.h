@@ -14,7 +14,7 @@ using HostLookup = void* (*)(const char* name);
 
 // Fills every pointer of the table from the host's lookup, in table order. A name the host does
 // not resolve gets a placeholder returning the zero value of its result. Returns the number of
-// unresolved names.
+// unresolved names. The monotonic clock is bound from the same lookup (host/steady_clock.h).
 int REAPERAPI_LoadAPI(HostLookup lookup);
 
 // The names the last REAPERAPI_LoadAPI call could not resolve, in table order.

@@ -63,7 +63,7 @@ TEST_F(HostEditCommandsTest, EdgesToTheCursorMoveEitherWayWhileTrimsOfTheCursorO
 
 TEST_F(HostEditCommandsTest, AnEdgeMovedLeftKeepsTheItemsOrderAndItsMaterialInPlace) {
     // 1:2 grows back past the start of 1:1 and becomes the first item of its track; its stretch marker
-    // keeps its project time.
+    // (in take time: 0.5 s into the item at rate 2, so at 6.5 s) keeps its project time.
     runText(
         "new-project\ntrack\n"
         "item 1 2 4\nitem 1 6 10 offset=5 playrate=2 length=20\n"
@@ -74,7 +74,7 @@ TEST_F(HostEditCommandsTest, AnEdgeMovedLeftKeepsTheItemsOrderAndItsMaterialInPl
     EXPECT_EQ(column("items", "length"), (Strings{"9.000000", "2.000000"}));
     // Five seconds earlier in project time are ten in the source at rate 2.
     EXPECT_EQ(column("takes", "offset")[0], "-5.000000");
-    EXPECT_EQ(simHost().currentProject().tracks[0]->items[0]->takes[0]->stretchMarkers.at(0).position, 6.0);
+    EXPECT_EQ(simHost().currentProject().tracks[0]->items[0]->takes[0]->stretchMarkers.at(0).position, 11.0);
 }
 
 TEST_F(HostEditCommandsTest, SplitAtTheCursorWithoutSelectionFollowsTheEditingPreference) {

@@ -395,8 +395,9 @@ TEST_F(ProjectModelTest, TakesSourcesStretchMarkersAndMidi) {
     EXPECT_EQ(call<SetTakeStretchMarker>(take, -1, 1.5, &source), 2);
     const auto& markers = reinterpret_cast<const sim::Take*>(take)->stretchMarkers;
     ASSERT_EQ(markers.size(), 3u);
-    EXPECT_DOUBLE_EQ(markers[0].sourcePosition, 1 + 0.5 * 2);
-    EXPECT_DOUBLE_EQ(markers[1].sourcePosition, 1 + 1.0 * 2);
+    // Positions are in take time, which runs at the source's pace from the offset.
+    EXPECT_DOUBLE_EQ(markers[0].sourcePosition, 1 + 0.5);
+    EXPECT_DOUBLE_EQ(markers[1].sourcePosition, 1 + 1.0);
     EXPECT_DOUBLE_EQ(markers[2].sourcePosition, 9.0);
     EXPECT_EQ(call<SetTakeStretchMarker>(take, 0, 1.2, static_cast<const double*>(nullptr)), 0);
     EXPECT_DOUBLE_EQ(markers[0].position, 1.0);  // kept before its neighbour

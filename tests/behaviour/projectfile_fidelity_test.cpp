@@ -64,7 +64,7 @@ const char* const kProject =
     "      CHANMODE 0\r\n"
     "      TAKECOLOR 123 B\r\n"
     "      GUID {44444444-0000-0000-0000-000000000001}\r\n"
-    "      SM 0.5 1.5 0 1 + 3 6.5 0 1\r\n"
+    "      SM 0.5 1.5 0 1 + 5 6.5 0 1\r\n"
     "      <SOURCE WAVE\r\n"
     "        FILE \"a.wav\"\r\n"
     "      >\r\n"
@@ -180,7 +180,9 @@ TEST_F(FidelityTest, SplitPartsKeepWhatTheModelDoesNotHoldAndPartTheTakeContents
     EXPECT_EQ(lineOf(l, "IGUID"), "IGUID {33333333-0000-0000-0000-000000000001}");
     EXPECT_EQ(lineOf(l, "GUID"), "GUID {44444444-0000-0000-0000-000000000001}");
     EXPECT_EQ(lineOf(l, "EGUID"), "EGUID {11111111-0000-0000-0000-000000000002}");
-    EXPECT_EQ(lineOf(l, "SM"), "SM 0.5 1.5 0 1");
+    // The cut (take time 4) lies between two stretch markers: each part keeps one at its new edge,
+    // at the source position interpolated between them.
+    EXPECT_EQ(lineOf(l, "SM"), "SM 0.5 1.5 0 1 + 4 5.38888888888889");
     EXPECT_EQ(linesOf(l, "POOLEDENVINST"),
               std::vector<std::string>{"POOLEDENVINST 1 0.5 1 0 1 0 0.5 1 1 0 0 1 0 0 0.012 0"});
     EXPECT_EQ(linesOf(l, "PT"), (std::vector<std::string>{"PT 0 1 0", "PT 2 0.66666667 0"}));
@@ -196,7 +198,7 @@ TEST_F(FidelityTest, SplitPartsKeepWhatTheModelDoesNotHoldAndPartTheTakeContents
         EXPECT_NE(lineOf(r, keyword), lineOf(l, keyword)) << keyword;
         EXPECT_EQ(lineOf(r, keyword).size(), lineOf(l, keyword).size()) << keyword;
     }
-    EXPECT_EQ(lineOf(r, "SM"), "SM 1 6.5 0 1");
+    EXPECT_EQ(lineOf(r, "SM"), "SM 0 5.38888888888889 + 1 6.5 0 1");
     EXPECT_EQ(linesOf(r, "POOLEDENVINST"),
               std::vector<std::string>{"POOLEDENVINST 1 0.5 1 0 1 0 0.5 1 1 0 0 2 0 0 0.012 0"});
     EXPECT_EQ(linesOf(r, "PT"), (std::vector<std::string>{"PT 0 0.66666667 0", "PT 1 0.5 0 2"}));
@@ -248,9 +250,9 @@ TEST_F(FidelityTest, StretchMarkersKeepTheirOwnFieldsWhenOthersAreAdded) {
         const char* line;
     };
     const Added cases[] = {
-        {0.25, 1.0, "SM 0.25 1 + 0.5 1.5 0 1 + 3 6.5 0 1"},
-        {1, 2.5, "SM 0.5 1.5 0 1 + 1 2.5 + 3 6.5 0 1"},
-        {3.5, 7.5, "SM 0.5 1.5 0 1 + 3 6.5 0 1 + 3.5 7.5"},
+        {0.25, 1.0, "SM 0.25 1 + 0.5 1.5 0 1 + 5 6.5 0 1"},
+        {1, 2.5, "SM 0.5 1.5 0 1 + 1 2.5 + 5 6.5 0 1"},
+        {3.5, 7.5, "SM 0.5 1.5 0 1 + 3.5 7.5 + 5 6.5 0 1"},
     };
     for (const Added& c : cases) {
         SCOPED_TRACE(c.line);

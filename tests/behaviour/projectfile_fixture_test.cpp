@@ -65,7 +65,8 @@ TEST(ProjectFile, ModelFindsWhatTheFileHolds) {
     EXPECT_EQ(automation.length, 2);
     EXPECT_TRUE(automation.selected);
     ASSERT_EQ(automation.points.size(), 2u);
-    EXPECT_EQ(automation.points[1].time, 6);  // the pool's point at 2, played from 4
+    // The pool's point at 2 quarter notes, 1.25 s at 96 bpm, played from 4.
+    EXPECT_EQ(automation.points[1].time, 5.25);
     EXPECT_EQ(automation.points[1].value, 0.75);
 
     ASSERT_EQ(drums.items.size(), 1u);
@@ -143,17 +144,16 @@ TEST(ProjectFile, ChangesAreWrittenInPlaceAndEverythingElseIsKept) {
                              "      ARM 1\r\n      DEFSHAPE 0 -1 -1\r\n      POOLEDENVINST",
                              "      <JS utility/volume \"\"\r\n        0 - - - \r\n",
                              "        E 0 90 3c 60\r\n        E 960 80 3c 00\r\n        <X 0 0\r\n",
-                             "      IID 1\r\n      NAME renamed\r\n",
-                             "  ZOOM 7.31549978703648 507 0\r\n",
+                             "      IID 1\r\n      NAME renamed\r\n", "  ZOOM 7.31549978703648 507 0\r\n",
                              "    <ZZ_OTHER_EXTENSION 1\r\n      SOMETHING \"we do not know\"\r\n"}) {
         EXPECT_NE(saved.find(kept), std::string::npos) << kept;
     }
     // Changed fields in place, the fields around them as read.
-    for (const char* changed : {"      POSITION 1.25\r\n", "      FADEIN 1.1 0.5 0 1 0 0.3 0.3\r\n",
-                                "      SM 0 0.5 0 1 + 1.75 2.75\r\n", "      MUTE 0 0\r\n      LOCK 1\r\n",
-                                "      PT 0 0.5 0\r\n", "      VIS 0 1 1\r\n", "    MUTESOLO 1 0 0\r\n",
-                                "    ISBUS 0 0\r\n", "  SELECTION 3 5\r\n", "    PPT 0 0.125 0 0 \r\n",
-                                "      TAKE\r\n      NAME second\r\n", "  <TRACK {0B1D6E00-"}) {
+    for (const char* changed :
+         {"      POSITION 1.25\r\n", "      FADEIN 1.1 0.5 0 1 0 0.3 0.3\r\n",
+          "      SM 0 0.5 0 1 + 1.75 2.75\r\n", "      MUTE 0 0\r\n      LOCK 1\r\n", "      PT 0 0.5 0\r\n",
+          "      VIS 0 1 1\r\n", "    MUTESOLO 1 0 0\r\n", "    ISBUS 0 0\r\n", "  SELECTION 3 5\r\n",
+          "    PPT 0 0.125 0 0 \r\n", "      TAKE\r\n      NAME second\r\n", "  <TRACK {0B1D6E00-"}) {
         EXPECT_NE(saved.find(changed), std::string::npos) << changed;
     }
     EXPECT_EQ(saved.find("TAKE SEL"), std::string::npos);

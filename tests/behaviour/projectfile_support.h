@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -169,54 +171,86 @@ inline std::string fileText(const std::filesystem::path& file) {
 
 inline void describePoints(std::ostream& out, const sim::EnvelopePoints& points) {
     for (const sim::EnvelopePoint& p : points) {
-        out << "    pt " << p.time << " " << p.value << " " << p.shape << " " << p.tension << " " << p.selected << "\n";
+        out << "    pt " << p.time << " " << p.value << " " << p.shape << " " << p.tension << " "
+            << p.selected << "\n";
     }
 }
 
-inline void describeEnvelope(std::ostream& out, const sim::Envelope& e) {
-    out << "  env " << e.name << " " << e.chunkName << " " << e.guid << " vis=" << e.visible << " lane=" << e.lane
-        << " act=" << e.active << "\n";
+// Pools numbered in the order they are met, so that two projects compare by which automation items
+// share a pool, not by its number; an item with no pool yet has one of its own.
+struct PoolNumbers {
+    std::map<int, int> numbers;
+    int next = 1;
+    int of(int pool) {
+        if (pool <= 0) return next++;
+        auto [at, added] = numbers.emplace(pool, next);
+        if (added) ++next;
+        return at->second;
+    }
+};
+
+inline void describeEnvelope(std::ostream& out, const sim::Envelope& e, PoolNumbers& pools) {
+    out << "  env " << e.name << " " << e.chunkName << " " << e.guid << " vis=" << e.visible
+        << " lane=" << e.lane << " act=" << e.active << "\n";
     describePoints(out, e.points);
     for (const sim::AutomationItem& a : e.automationItems) {
-        out << "   ai " << a.position << " " << a.length << " " << a.selected << "\n";
+        out << "   ai " << a.position << " " << a.length << " " << a.selected << " pool=" << pools.of(a.pool)
+            << "\n";
         describePoints(out, a.points);
     }
 }
 
-inline void describeTrack(std::ostream& out, const sim::Track& t) {
-    out << "track \"" << t.name << "\" " << t.guid << " sel=" << t.selected << " mute=" << t.mute << " solo=" << t.solo
-        << " depth=" << t.folderDepth << " compact=" << t.folderCompact << " height=" << t.heightOverride
-        << " nchan=" << t.channels << " auto=" << t.automationMode << " vol=" << t.volume << " pan=" << t.pan << "\n";
-    for (const auto& e : t.envelopes) describeEnvelope(out, *e);
+// No automatic fade is -1, whatever value at or below 0 says so.
+inline double automatic(const sim::Fade& fade) {
+    return fade.autoLength > 0.0 ? fade.autoLength : -1.0;
+}
+
+inline void describeTrack(std::ostream& out, const sim::Track& t, PoolNumbers& pools) {
+    out << "track \"" << t.name << "\" " << t.guid << " sel=" << t.selected << " mute=" << t.mute
+        << " solo=" << t.solo << " depth=" << t.folderDepth << " compact=" << t.folderCompact
+        << " height=" << t.heightOverride << " nchan=" << t.channels << " auto=" << t.automationMode
+        << " vol=" << t.volume << " pan=" << t.pan << "\n";
+    for (const auto& e : t.envelopes) describeEnvelope(out, *e, pools);
     for (const auto& i : t.items) {
         out << " item " << i->guid << " " << i->position << " " << i->length << " snap=" << i->snapOffset
-            << " sel=" << i->selected << " mute=" << i->mute << " lock=" << i->lock << " loop=" << i->loopSource
-            << " vol=" << i->volume << " in=" << i->fadeIn.length << "/" << i->fadeIn.autoLength << "/"
-            << i->fadeIn.shape << "/" << i->fadeIn.direction << " out=" << i->fadeOut.length << "/"
-            << i->fadeOut.autoLength << "/" << i->fadeOut.shape << "/" << i->fadeOut.direction
-            << " active=" << i->activeTake << "\n";
+            << " sel=" << i->selected << " mute=" << i->mute << " lock=" << i->lock
+            << " loop=" << i->loopSource << " vol=" << i->volume << " in=" << i->fadeIn.length << "/"
+            << automatic(i->fadeIn) << "/" << i->fadeIn.shape << "/" << i->fadeIn.direction
+            << " out=" << i->fadeOut.length << "/" << automatic(i->fadeOut) << "/" << i->fadeOut.shape << "/"
+            << i->fadeOut.direction << " active=" << i->activeTake << "\n";
         for (const auto& k : i->takes) {
-            out << "  take \"" << k->name << "\" " << k->guid << " " << k->source->type << " \"" << k->source->file
-                << "\" offs=" << k->offset << " rate=" << k->playRate << " vol=" << k->volume << " pan=" << k->pan
-                << " pitch=" << k->pitch << " pp=" << k->preservePitch << " chan=" << k->channelMode << "\n";
+            const sim::Source& source = *k->source;
+            out << "  take \"" << k->name << "\" " << k->guid << " " << source.type << " \"" << source.file
+                << "\" offs=" << k->offset << " rate=" << k->playRate << " vol=" << k->volume
+                << " pan=" << k->pan << " pitch=" << k->pitch << " pp=" << k->preservePitch
+                << " chan=" << k->channelMode << " reverse=" << k->reverse << " pool=" << source.pooledEvents
+                << " srcguid=" << source.guid << " events=" << (source.events ? *source.events : "");
+            // A file holds the length of a MIDI or section source, and of a reversed one; the host reads
+            // that of a media file from the file itself.
+            if (k->reverse || source.isMidi() || source.type == "SECTION") out << " srclen=" << source.length;
+            out << "\n";
             for (const sim::StretchMarker& m : k->stretchMarkers) {
                 out << "   sm " << m.position << " " << m.sourcePosition << "\n";
             }
-            for (const auto& e : k->envelopes) describeEnvelope(out, *e);
+            for (const auto& e : k->envelopes) describeEnvelope(out, *e, pools);
         }
     }
 }
 
-// Every value the model holds for a project, one thing per line, numbers in full precision.
-inline std::string describe(const sim::Project& project) {
+// Every value the model holds for a project, one thing per line, numbers in full precision or, given
+// `decimals`, rounded to that many (a file holds 14).
+inline std::string describe(const sim::Project& project, int decimals = -1) {
     std::ostringstream out;
     out.precision(17);
-    out << "cursor=" << project.cursor << " sel=" << project.timeSelection.start << "-" << project.timeSelection.end
-        << " loop=" << project.loop.start << "-" << project.loop.end << " tempo=" << project.tempo
-        << " offs=" << project.settings.projtimeoffs << " rate=" << project.settings.playrate << "\n";
+    if (decimals >= 0) out << std::fixed << std::setprecision(decimals);
+    out << "cursor=" << project.cursor << " sel=" << project.timeSelection.start << "-"
+        << project.timeSelection.end << " loop=" << project.loop.start << "-" << project.loop.end
+        << " tempo=" << project.tempo << " offs=" << project.settings.projtimeoffs
+        << " rate=" << project.settings.playrate << "\n";
+    PoolNumbers pools;
     out << "master ";
-    describeTrack(out, *project.master);
-    for (const auto& track : project.tracks) describeTrack(out, *track);
+    describeTrack(out, *project.master, pools);
+    for (const auto& track : project.tracks) describeTrack(out, *track, pools);
     return out.str();
 }
 

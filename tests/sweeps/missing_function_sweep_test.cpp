@@ -7,7 +7,6 @@
 
 #include <sstream>
 
-#include "projectfile/project_file.h"
 #include "scenario/scenario.h"
 #include "support/host_fixture.h"
 #include "sweep_actions.h"
@@ -108,8 +107,7 @@ TEST_P(MissingFunctionSweepTest, EveryActionStillRunsSafely) {
         owl::runScenario(session, lines, "touch");
     };
     for (const SweepAction& action : actions) {
-        const StepResult result = sweepAction(
-            host, action, sim::projectfile::projectText(host.currentProject()), checks, touch, m_folders);
+        const StepResult result = sweepAction(host, action, projectState(host), checks, touch, m_folders);
         faults.insert(faults.end(), result.faults.begin(), result.faults.end());
     }
     for (const std::string& fault : faults) ADD_FAILURE() << fault;

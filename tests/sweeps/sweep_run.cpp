@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "projectfile/project_file.h"
+#include "state/undo_snapshot.h"
 
 namespace owltest {
 
@@ -16,10 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kWatchedVariables[] = {"HOME"};
-
-std::string textOf(const sim::Project& project) {
-    return sim::projectfile::projectText(project);
-}
 
 class StepCheck {
 public:
@@ -37,17 +35,17 @@ public:
             run();
         } catch (const std::exception& error) {
             fault(step, std::string("threw into the host: ") + error.what());
-            m_result.text = textOf(m_host.currentProject());
+            m_result.text = projectState(m_host);
             return;
         }
         for (const std::string& failure : m_host.failures) {
             // Without the host's undo functions no block can be balanced: that is the host's lack.
             if (m_checks.undo || failure.find("undo block") == std::string::npos) fault(step, failure);
         }
-        std::string after = textOf(m_host.currentProject());
+        std::string after = projectState(m_host);
         const bool changed = after != before;
         m_result.changed = m_result.changed || changed;
-        if (changed && m_checks.reload) checkReload(step, after);
+        if (changed && m_checks.reload) checkReload(step, sim::snapshotProjectText(after));
         if (m_checks.undo && !noUndoReason(m_action.id) && checkUndo(step, before, after, points))
             after = before;
         for (const std::string& file : m_folders.takeWritten()) fault(step, "wrote " + file);
@@ -85,7 +83,7 @@ private:
             fault(step, std::string("undo failed: ") + error.what());
             return false;
         }
-        const std::string undone = textOf(m_host.currentProject());
+        const std::string undone = projectState(m_host);
         if (undone == before) return true;
         fault(step, "undoing \"" + text + "\" (flags " + std::to_string(point.flags) +
                         ") does not give back the project: " + firstDifference(before, undone));
@@ -101,7 +99,7 @@ private:
             return;
         }
         m_host.media.applyTo(reloaded);
-        const std::string again = textOf(reloaded);
+        const std::string again = sim::projectfile::projectText(reloaded);
         if (again != saved)
             fault(step, "saving again after a load differs: " + firstDifference(saved, again));
     }
@@ -151,6 +149,10 @@ std::vector<std::string> WatchedFolders::takeWritten() const {
     return files;
 }
 
+std::string projectState(sim::Host& host) {
+    return sim::undoSnapshot(host.currentProject(), sim::projectfile::projectText(host.currentProject()));
+}
+
 sim::HostOptions sweepOptions(const fs::path& root) {
     sim::HostOptions options;
     options.plugin = OB_PLUGIN_FILE;
@@ -172,7 +174,7 @@ StepResult sweepAction(sim::Host& host, const SweepAction& action, std::string t
         step("on", run);
         if (action.kind == "timer") {
             touch();
-            result.text = textOf(host.currentProject());
+            result.text = projectState(host);
             step("ticks", [&] { host.tick(3); });
         }
         step("off", run);
@@ -180,7 +182,10 @@ StepResult sweepAction(sim::Host& host, const SweepAction& action, std::string t
     return result;
 }
 
-std::string firstDifference(const std::string& a, const std::string& b) {
+std::string firstDifference(std::string a, std::string b) {
+    // The razor texts after the project text, one a line.
+    std::replace(a.begin(), a.end(), '\0', '\n');
+    std::replace(b.begin(), b.end(), '\0', '\n');
     std::istringstream left(a), right(b);
     std::string x, y;
     for (int line = 1;; ++line) {

@@ -46,17 +46,20 @@ struct SweepChecks {
 struct StepResult {
     bool changed = false;
     std::vector<std::string> faults;
-    std::string text;  // the project at the end, as text
+    std::string text;  // the project's state at the end
 };
 
-// Runs the action on `host`'s current project, whose text is `text`: a command once; a toggle on,
+// Runs the action on `host`'s current project, whose state is `text`: a command once; a toggle on,
 // then off; a timer toggle on, then ticked after `touch` changed the project, then off. Each step is
 // checked.
 StepResult sweepAction(sim::Host& host, const SweepAction& action, std::string text,
                        const SweepChecks& checks, const std::function<void()>& touch,
                        const WatchedFolders& folders);
 
-// The first line where two texts differ, as "line N: A | B".
-std::string firstDifference(const std::string& a, const std::string& b);
+// What a sweep compares: the project as an undo point keeps it, its text and the razor texts.
+std::string projectState(sim::Host& host);
+
+// The first line where two states differ, as "line N: A | B".
+std::string firstDifference(std::string a, std::string b);
 
 }  // namespace owltest

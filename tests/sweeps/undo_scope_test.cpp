@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/reaper_types.h"
+#include "state/undo_snapshot.h"
 
 namespace owltest {
 namespace {
@@ -133,6 +134,24 @@ TEST(UndoScopeTest, ItemsGoBackToTheirTracksAndTracksComeAndGoWithTheTrackConfig
     // Every track deleted: they come back where they were, before the blocks that follow them.
     const std::string noTracks = "<REAPER_PROJECT 0.1 \"7.0\" 1\n  CURSOR 0\n  <EXTENSIONS\n  >\n>\n";
     EXPECT_EQ(sim::undoneText(kTwoTracks, noTracks, us::trackcfg | us::items), kTwoTracks);
+}
+
+TEST(UndoScopeTest, RazorAreasGoBackWithTheItemsToTheirOwnTracks) {
+    // Before: razor areas on tracks A and B. Now: a track C, with an area, inserted before them, and
+    // A's area cleared.
+    const std::string before = sim::undoSnapshot(kTwoTracks, {"", "0 1 \"\"", "2 3 \"\""});
+    const std::string now = sim::undoSnapshot(
+        "<REAPER_PROJECT 0.1 \"7.0\" 1\n  CURSOR 0\n  <TRACK {0C}\n    NAME c\n  >\n  <TRACK {0A}\n    NAME "
+        "a\n"
+        "    <ITEM\n      POSITION 1\n    >\n  >\n  <TRACK {0B}\n    NAME b\n  >\n  <EXTENSIONS\n  >\n>\n",
+        {"", "4 5 \"\"", "", "2 3 \"\""});
+    // The tracks stay as they are now (C, A, B); the areas come back to A and B, C has none then.
+    EXPECT_EQ(sim::snapshotRazorTexts(sim::undoneSnapshot(before, now, us::items)),
+              (std::vector<std::string>{"", "", "0 1 \"\"", "2 3 \"\""}));
+    // Without ITEMS the areas stay as they are now, on the tracks as they were (A, B).
+    EXPECT_EQ(sim::snapshotRazorTexts(sim::undoneSnapshot(before, now, us::trackcfg)),
+              (std::vector<std::string>{"", "", "2 3 \"\""}));
+    EXPECT_EQ(sim::undoneSnapshot(before, now, us::trackcfg | us::items), before);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include <map>
 #include <sstream>
 
-#include "projectfile/project_file.h"
 #include "scenario/scenario.h"
 #include "support/host_fixture.h"
 #include "sweep_actions.h"
@@ -32,19 +31,6 @@ std::vector<SweepProject> allProjects() {
     if (projects.empty()) projects.push_back({kNoSamples, "", {}});
     projects.push_back(generatedProject());
     return projects;
-}
-
-// The project as text, and the razor areas, which its text does not hold.
-using Fingerprint = std::pair<std::string, std::vector<std::string>>;
-
-std::vector<std::string> razorTexts(sim::Host& host) {
-    std::vector<std::string> texts;
-    for (const auto& track : host.currentProject().tracks) texts.push_back(track->razorEdits);
-    return texts;
-}
-
-Fingerprint fingerprint(sim::Host& host) {
-    return {sim::projectfile::projectText(host.currentProject()), razorTexts(host)};
 }
 
 std::string testName(const ::testing::TestParamInfo<SweepProject>& info) {
@@ -99,21 +85,21 @@ TEST_P(UndoSweepTest, EveryActionKeepsTheUndoHistoryTrue) {
         const std::string setup = GetParam().lines + state.lines;
         switchOptions(session, state.optionsOn);
         runLines(session, setup);
-        Fingerprint start = fingerprint(host);
-        Fingerprint now = start;
+        std::string start = projectState(host);
+        std::string now = start;
         for (const SweepAction& action : actions) {
             // Each action starts from the state; one that left the project as it was needs no new
             // setup. (A new project gets new GUIDs, so the state's text is taken again.)
             if (now != start) {
                 runLines(session, setup);
-                start = fingerprint(host);
+                start = projectState(host);
             }
             // A timer sees the project change under it: an item is selected alone, the cursor moves.
             auto touch = [&] {
                 runLines(session, itemsPerTrack.empty() ? "cursor 2\n" : "cursor 2\nselect none\n");
             };
-            const StepResult result = sweepAction(host, action, start.first, SweepChecks{}, touch, m_folders);
-            now = {result.text, razorTexts(host)};
+            const StepResult result = sweepAction(host, action, start, SweepChecks{}, touch, m_folders);
+            now = result.text;
             for (const std::string& fault : result.faults) faults.push_back("[" + state.name + "] " + fault);
             std::string& cell = matrix[action.id];
             if (result.changed) {

@@ -91,6 +91,7 @@ const PrintTable& printers() {
         addCorePrinters(printers);
         addProjectPrinters(printers);
         addFilePrinters(printers);
+        addHostTimePrinters(printers);
         return printers;
     }();
     return table;

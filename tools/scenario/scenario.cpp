@@ -71,6 +71,7 @@ const LineTable& lineTable() {
         addProjectLines(lines);
         addMouseLines(lines);
         addFileLines(lines);
+        addHostTimeLines(lines);
         return lines;
     }();
     return table;
