@@ -82,9 +82,13 @@ TEST_P(MissingFunctionSweepTest, EveryActionStillRunsSafely) {
     const sim::HostOptions hostOptions = options();
     const std::vector<SweepAction> actions = registeredActions(hostOptions);
     std::ostringstream out;
+    ::testing::internal::CaptureStderr();
     owl::Session session(hostOptions, out);
+    const std::string logged = ::testing::internal::GetCapturedStderr();
     sim::Host& host = session.host();
     EXPECT_EQ(host.startResult(), 1);
+    // Without SWELL the binding says so as SWELL's own loader would, on standard error.
+    EXPECT_EQ(logged, lack.kind == Lack::Kind::swell ? "SWELL API provider not found\n" : "");
 
     // One line names the missing function; the console itself may be what is missing.
     std::string said;
