@@ -51,7 +51,7 @@ TEST_F(RazorCommandsTest, MovesAndExpandsWalkEveryTrackAcrossFolders) {
         start(c.before);
         scenario(std::string("action ") + c.action);
         EXPECT_EQ(razorTexts(), c.after);
-        EXPECT_EQ(newUndo(), Strings{"Razor Edit -1"});
+        EXPECT_EQ(newUndo(), Strings{"Razor Edit 4"});
     }
 }
 
@@ -74,7 +74,7 @@ TEST_F(RazorCommandsTest, AMoveThatWouldLeaveTheProjectIsRefusedWithoutAnUndoPoi
     start({"", kA, kB, ""});
     scenario("action OB_RAZORUPONETRACK\naction OB_RAZORUPONETRACK\n");
     EXPECT_EQ(razorTexts(), (Strings{kA, kB, "", ""}));
-    EXPECT_EQ(newUndo(), Strings{"Razor Edit -1"});
+    EXPECT_EQ(newUndo(), Strings{"Razor Edit 4"});
 }
 
 TEST_F(RazorCommandsTest, WithoutTracksOrWithOneTheCommandsTouchNoAreaButMarkTheirUndoPoint) {
@@ -86,13 +86,13 @@ TEST_F(RazorCommandsTest, WithoutTracksOrWithOneTheCommandsTouchNoAreaButMarkThe
         simHost().calls.clear();
         scenario(std::string("action ") + action);
         EXPECT_EQ(simHost().calls.count("GetSetMediaTrackInfo"), 0u);
-        EXPECT_EQ(newUndo(), Strings{"Razor Edit -1"});
+        EXPECT_EQ(newUndo(), Strings{"Razor Edit 4"});
 
         start({});
         scenario("new-project\ntrack\n");
         scenario(std::string("action ") + action);
         EXPECT_EQ(razorTexts(), Strings{""});
-        EXPECT_EQ(newUndo(), Strings{"Razor Edit -1"});
+        EXPECT_EQ(newUndo(), Strings{"Razor Edit 4"});
         EXPECT_TRUE(simHost().failures.empty());
     }
 }

@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const std::string kTicks = "ticks";
+
 constexpr const char* kWatchedVariables[] = {"HOME"};
 
 class StepCheck {
@@ -46,8 +48,10 @@ public:
         const bool changed = after != before;
         m_result.changed = m_result.changed || changed;
         if (changed && m_checks.reload) checkReload(step, sim::snapshotProjectText(after));
-        if (m_checks.undo && !noUndoReason(m_action.id) && checkUndo(step, before, after, points))
-            after = before;
+        // Timer ticks run every timer that is on: the link modes mirror selections, areas and cursors
+        // as the user's own clicks would, and none of them records an undo point.
+        const bool undoable = m_checks.undo && !noUndoReason(m_action.id) && step != kTicks;
+        if (undoable && checkUndo(step, before, after, points)) after = before;
         for (const std::string& file : m_folders.takeWritten()) fault(step, "wrote " + file);
         m_result.text = std::move(after);
     }
@@ -175,7 +179,7 @@ StepResult sweepAction(sim::Host& host, const SweepAction& action, std::string t
         if (action.kind == "timer") {
             touch();
             result.text = projectState(host);
-            step("ticks", [&] { host.tick(3); });
+            step(kTicks, [&] { host.tick(3); });
         }
         step("off", run);
     }
