@@ -45,10 +45,13 @@ std::vector<std::string_view> fields(std::string_view text, std::size_t& pos) {
     return out;
 }
 
+// A GUID never holds a quote: the enclosing quotes go, and so does a stray one (an unclosed quote,
+// or one inside a bare field), so that the area writes back as text that reads the same.
 std::string unquoted(std::string_view field) {
-    if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
-        field = field.substr(1, field.size() - 2);
-    return std::string(field);
+    std::string guid;
+    for (const char c : field)
+        if (c != '"') guid += c;
+    return guid;
 }
 
 }  // namespace

@@ -102,4 +102,15 @@ TEST(RazorText, JoinAddsACommaOnlyBetweenTwoTexts) {
 }
 
 }  // namespace
+TEST(RazorText, StrayQuotesAreNotPartOfTheGuid) {
+    for (const char* text : {"1 2 \"{A}", "1 2 {\"A}", "1 2 \"{A}\"\""}) {
+        const auto areas = ParseRazorText(text);
+        ASSERT_EQ(areas.size(), 1u) << text;
+        EXPECT_EQ(areas[0].guid, "{A}") << text;
+        const auto again = ParseRazorText(FormatRazorArea(1.0, 2.0, areas[0].guid, 0.0, 1.0));
+        ASSERT_EQ(again.size(), 1u) << text;
+        EXPECT_EQ(again[0].guid, "{A}") << text;
+    }
+}
+
 }  // namespace owltest
