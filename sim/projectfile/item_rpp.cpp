@@ -249,10 +249,12 @@ std::vector<rpp::Child> writeTake(const Take& take, std::size_t index, bool acti
     const std::size_t volPan = findLine(editor.children(), "VOLPAN");
     if (first && takeVolPan != rpp::Node::npos) {
         const LineValues was(editor.children()[takeVolPan].line(), 0);
-        editor.replace(takeVolPan, "VOLPAN 1 " + was.text(1, "0") + " " + was.text(2, "1") + " " + was.text(3, "-1"));
+        editor.replace(takeVolPan, rpp::joinTokens({"VOLPAN", "1", was.text(1, "0"), was.text(2, "1"),
+                                                    was.text(3, "-1")}));
     } else if (!first && volPan != rpp::Node::npos) {
         const LineValues was(editor.children()[volPan].line(), 0);
-        editor.replace(volPan, "TAKEVOLPAN " + was.text(2, "0") + " " + was.text(3, "1") + " " + was.text(4, "-1"));
+        editor.replace(
+            volPan, rpp::joinTokens({"TAKEVOLPAN", was.text(2, "0"), was.text(3, "1"), was.text(4, "-1")}));
     }
 
     editor.edit("NAME", kTakeOrder, !empty, [&](LineFields& f) { f.setText(1, take.name); });
