@@ -15,23 +15,9 @@ namespace {
 
 constexpr int kTracks = 1000;
 
-// `items` items spread over kTracks tracks, each with one take, all selected.
-void fill(sim::Project& project, int items) {
-    const int perTrack = items / kTracks;
-    for (int t = 0; t < kTracks; ++t) {
-        sim::Track& track = project.addTrack();
-        for (int i = 0; i < perTrack; ++i) {
-            sim::Item& item = project.addItem(track, i * 2.0, 1.5);
-            project.addTake(item);
-            item.selected = true;
-        }
-    }
-    project.structureChanged();
-}
-
 std::unique_ptr<sim::Host> projectHost(int items) {
     auto host = std::make_unique<sim::Host>(owlbench::benchOptions());
-    fill(host->currentProject(), items);
+    owlbench::addSelectedItems(host->currentProject(), kTracks, items / kTracks);
     return host;
 }
 
