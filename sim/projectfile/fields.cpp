@@ -116,7 +116,9 @@ void LineFields::setReal(std::size_t i, double value, int decimals) {
 
 void LineFields::setWhole(std::size_t i, long long value) {
     double current = 0.0;
-    if (i < m_raw.size() && parseReal(m_raw[i], current) && static_cast<long long>(current) == value) return;
+    // Compared as doubles: the text may hold a number far beyond the range of long long.
+    if (i < m_raw.size() && parseReal(m_raw[i], current) && std::trunc(current) == static_cast<double>(value))
+        return;
     setRaw(i, std::to_string(value));
 }
 
