@@ -85,7 +85,9 @@ rpp::Node* fileHolder(rpp::Node& source) {
 
 void readSource(const rpp::Node& block, std::size_t line, Source& source) {
     const std::vector<std::string> header = block.headerTokens();
-    source.type = header.size() > 1 ? header[1] : std::string();
+    // A take without a type would be written back as an empty take, without this block.
+    if (header.size() < 2) throw ConversionError(line, "a source block without a type");
+    source.type = header[1];
     if (const rpp::Node* holder = fileHolder(block)) {
         source.file = LineValues(*holder->line("FILE"), line).text(1);
     }
