@@ -99,7 +99,7 @@ BENCHMARK(BM_EveryItemCommand)
     ->Arg(50000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
+    ->Iterations(3)
     ->Complexity(benchmark::oN);
 
 }  // namespace
