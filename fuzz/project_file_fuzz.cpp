@@ -10,10 +10,10 @@
 
 #include "fuzz_check.h"
 #include "project/project.h"
-#include "projectfile/fields.h"
 #include "projectfile/project_file.h"
 #include "rpp/reader.h"
 #include "rpp/writer.h"
+#include "support/project_loading.h"
 
 namespace {
 
@@ -31,17 +31,6 @@ std::size_t emptyProjectSize() {
     return size;
 }
 constexpr std::size_t kMostTextPerLine = 2048;
-
-bool accepted(std::string_view text, sim::Project& project) {
-    try {
-        sim::projectfile::loadProjectText(project, text);
-        return true;
-    } catch (const sim::rpp::ParseError&) {
-        return false;
-    } catch (const sim::projectfile::ConversionError&) {
-        return false;
-    }
-}
 
 }  // namespace
 
@@ -64,11 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     sim::Project project;
-    if (!accepted(input, project)) return 0;
+    if (!owltest::loadsProject(project, input)) return 0;
     const std::string saved = sim::projectfile::projectText(project);
     const std::size_t lines = static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n')) + 1;
     owlfuzz::check(saved.size() <= emptyProjectSize() + lines * kMostTextPerLine, "saving grew the project");
     sim::Project reloaded;
-    owlfuzz::check(accepted(saved, reloaded), "a saved project is refused by the reader");
+    owlfuzz::check(owltest::loadsProject(reloaded, saved), "a saved project is refused by the reader");
     return 0;
 }

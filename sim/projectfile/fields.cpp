@@ -37,7 +37,8 @@ bool parseReal(const std::string& token, double& value) {
     char* end = nullptr;
     errno = 0;
     const double parsed = std::strtod(token.c_str(), &end);
-    if (*end != '\0' || errno == ERANGE || !std::isfinite(parsed)) return false;
+    // The whole token must be the number: a NUL inside it ends the C string early.
+    if (end != token.c_str() + token.size() || errno == ERANGE || !std::isfinite(parsed)) return false;
     value = parsed;
     return true;
 }

@@ -8,9 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "projectfile/fields.h"
 #include "projectfile/project_file.h"
-#include "rpp/reader.h"
+#include "support/project_loading.h"
 
 namespace owltest {
 namespace {
@@ -20,17 +19,6 @@ std::string contents(const std::filesystem::path& file) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-bool loads(sim::Project& project, const std::string& text) {
-    try {
-        sim::projectfile::loadProjectText(project, text);
-        return true;
-    } catch (const sim::rpp::ParseError&) {
-        return false;
-    } catch (const sim::projectfile::ConversionError&) {
-        return false;
-    }
-}
-
 TEST(ProjectFileFuzzSeeds, AcceptedSeedsSaveAsFilesThatLoadAgain) {
     const std::filesystem::path seeds =
         std::filesystem::path(OB_SOURCE_DIR) / "fuzz" / "seeds" / "project_file";
@@ -38,11 +26,11 @@ TEST(ProjectFileFuzzSeeds, AcceptedSeedsSaveAsFilesThatLoadAgain) {
     for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
         SCOPED_TRACE(entry.path().filename().string());
         sim::Project project;
-        if (!loads(project, contents(entry.path()))) continue;
+        if (!loadsProject(project, contents(entry.path()))) continue;
         ++accepted;
         const std::string saved = sim::projectfile::projectText(project);
         sim::Project reloaded;
-        EXPECT_TRUE(loads(reloaded, saved)) << saved;
+        EXPECT_TRUE(loadsProject(reloaded, saved)) << saved;
     }
     EXPECT_GE(accepted, 4);
 }
