@@ -27,8 +27,11 @@ if [ -d ../shared/rpp-samples ]; then
   find ../shared/rpp-samples -name '*.rpp' -exec cp {} "$samples/" \;
 fi
 
-# The store target writes its ini file under TMPDIR: memory is much faster than disk.
-[ -d /dev/shm ] && export TMPDIR=/dev/shm
+# The store target writes its ini file under TMPDIR: memory is much faster than disk. libFuzzer ends
+# without running destructors, so the folder goes here.
+scratch=$(mktemp -d "$([ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/owl-fuzz.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR="$scratch"
 
 failed=()
 for target in $targets; do
