@@ -48,10 +48,13 @@ std::size_t fields(std::string_view text, std::size_t& pos, std::array<std::stri
     return count;
 }
 
+// A GUID never holds a quote: the enclosing quotes go (the opening one alone of an unclosed field),
+// and a stray quote inside ends it, so that the area writes back as text that reads the same. A view
+// of the text: reading areas allocates nothing.
 std::string_view unquoted(std::string_view field) {
-    if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
-        field = field.substr(1, field.size() - 2);
-    return field;
+    if (!field.empty() && field.front() == '"') field.remove_prefix(1);
+    if (!field.empty() && field.back() == '"') field.remove_suffix(1);
+    return field.substr(0, field.find('"'));
 }
 
 }  // namespace

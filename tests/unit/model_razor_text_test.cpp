@@ -123,4 +123,19 @@ TEST(RazorText, JoinAddsACommaOnlyBetweenTwoTexts) {
 }
 
 }  // namespace
+TEST(RazorText, StrayQuotesAreNotPartOfTheGuid) {
+    const struct {
+        const char* text;
+        const char* guid;
+    } cases[] = {{"1 2 \"{A}", "{A}"}, {"1 2 {A}\"B", "{A}"}, {"1 2 \"{A}\"\"", "{A}"}};
+    for (const auto& c : cases) {
+        const auto areas = ParseRazorText(c.text);
+        ASSERT_EQ(areas.size(), 1u) << c.text;
+        EXPECT_EQ(areas[0].guid, c.guid) << c.text;
+        const auto again = ParseRazorText(FormatRazorArea(1.0, 2.0, areas[0].guid, 0.0, 1.0));
+        ASSERT_EQ(again.size(), 1u) << c.text;
+        EXPECT_EQ(again[0].guid, c.guid) << c.text;
+    }
+}
+
 }  // namespace owltest
