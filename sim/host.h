@@ -24,6 +24,7 @@
 #include "state/host_clock.h"
 #include "state/media_files.h"
 #include "state/menus.h"
+#include "state/project_tabs.h"
 #include "state/registrations.h"
 #include "state/undo_log.h"
 
@@ -111,6 +112,7 @@ public:
     HostClock clock;  // host time: see host_time.h
     std::vector<std::unique_ptr<Project>> projects;
     int currentProjectIndex = 0;
+    ProjectTabs tabs;  // per tab: needs saving, saves, the undo history while not current (host_tabs.h)
     std::map<std::string, long> calls;
     std::map<std::string, long> undocumentedCalls;  // per host function, calls in an undocumented form
     std::vector<EditCursorMove> editCursorMoves;    // every SetEditCurPos, in order

@@ -10,6 +10,7 @@ void provideUndoApi(FunctionTable& table);
 void provideDialogsApi(FunctionTable& table);
 void provideConfigApi(FunctionTable& table);
 void provideProjectsApi(FunctionTable& table);
+void provideProjectTabsApi(FunctionTable& table);
 void provideCommandsApi(FunctionTable& table);
 void provideCursorsApi(FunctionTable& table);
 void provideMouseApi(FunctionTable& table);
@@ -27,6 +28,7 @@ inline void provideHostApi(FunctionTable& table) {
     provideDialogsApi(table);
     provideConfigApi(table);
     provideProjectsApi(table);
+    provideProjectTabsApi(table);
     provideCommandsApi(table);
     provideCursorsApi(table);
     provideMouseApi(table);

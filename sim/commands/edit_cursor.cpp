@@ -76,6 +76,7 @@ bool moveEditCursor(Project& project, double time, bool seekPlay) {
     if (project.cursor == target) return false;
     project.cursor = target;
     project.changed();
+    ++project.viewChanges;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "commands/envelope_commands.h"
 #include "commands/item_commands.h"
 #include "commands/project_commands.h"
+#include "commands/tab_commands.h"
 #include "commands/toggle_commands.h"
 
 namespace sim {
@@ -16,6 +17,7 @@ HostCommands::HostCommands() {
     defineTransportCommands(*this);
     defineLockCommands(*this);
     defineTimeSelectionCommands(*this);
+    defineTabCommands(*this);
 }
 
 void HostCommands::run(Host& host, Project& project, int command) {

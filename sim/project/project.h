@@ -41,6 +41,9 @@ struct Project {
     std::string file;  // empty for an unsaved project
     ProjectSettings settings;
     int stateChangeCount = 0;
+    // Of the changes counted, those of what is shown only (the edit cursor moving, the tab becoming
+    // current): they leave a saved project clean.
+    int viewChanges = 0;
 
     std::unique_ptr<Track> master;
     std::vector<std::unique_ptr<Track>> tracks;

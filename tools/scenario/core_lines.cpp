@@ -48,14 +48,18 @@ void choose(Session& session, const Args& args) {
 }
 
 void answer(Session& session, const Args& args) {
-    expectArgs(args, 2, 2, "answer message N | answer input TEXT | answer input --cancel");
+    expectArgs(args, 2, 2,
+               "answer message N | answer input TEXT | answer input --cancel | answer save-as FILE|--cancel");
     if (args[0] == "message") {
         session.host().dialogs.scriptMessageAnswer(toInt(args[1]));
     } else if (args[0] == "input") {
         session.host().dialogs.scriptInput(args[1] == "--cancel" ? std::nullopt
                                                                  : std::optional<std::string>(args[1]));
+    } else if (args[0] == "save-as") {
+        session.host().dialogs.scriptSaveAs(
+            args[1] == "--cancel" ? std::nullopt : std::optional<std::string>(session.resolve(args[1]).string()));
     } else {
-        throw ScenarioError("answer message or answer input");
+        throw ScenarioError("answer message, answer input or answer save-as");
     }
 }
 

@@ -63,7 +63,7 @@ void printMessages(Session& session, const Args&) {
     for (const sim::DialogRecord& dialog : session.host().dialogs.log()) {
         Record record;
         record.text("kind", dialog.kind).text("title", dialog.title).text("text", dialog.text);
-        if (dialog.kind == "input") {
+        if (dialog.kind == "input" || dialog.kind == "save-as") {
             record.text("defaults", dialog.defaults).text("answer", dialog.answer);
         } else {
             record.integer("type", dialog.type).integer("answer", std::stoi(dialog.answer));
@@ -92,6 +92,7 @@ const PrintTable& printers() {
         addProjectPrinters(printers);
         addFilePrinters(printers);
         addHostTimePrinters(printers);
+        addTabPrinters(printers);
         return printers;
     }();
     return table;

@@ -55,6 +55,7 @@ void newProject(Session& session, const Args& args) {
     sim::projectfile::loadProjectText(target, sim::projectfile::projectText(fresh));
     target.file.clear();
     target.view = sim::ProjectView{};
+    session.host().tabs.markClean(target);
 }
 
 void track(Session& session, const Args& args) {
@@ -257,6 +258,7 @@ void cursor(Session& session, const Args& args) {
     expectArgs(args, 1, 1, "cursor TIME");
     project(session).cursor = toNumber(args[0]);
     project(session).changed();
+    ++project(session).viewChanges;  // the user's click on the ruler is no edit
 }
 
 sim::TimeRange rangeOf(const Args& args, const char* usage) {

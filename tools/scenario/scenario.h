@@ -30,12 +30,14 @@ void addProjectLines(LineTable& table);
 void addMouseLines(LineTable& table);
 void addFileLines(LineTable& table);
 void addHostTimeLines(LineTable& table);
+void addTabLines(LineTable& table);
 
 // Each family of `print` subcommands adds its printers to the table.
 void addCorePrinters(PrintTable& table);
 void addProjectPrinters(PrintTable& table);
 void addFilePrinters(PrintTable& table);
 void addHostTimePrinters(PrintTable& table);
+void addTabPrinters(PrintTable& table);
 
 // The menu the host would show, one line per entry; throws when the host has no such menu.
 std::vector<std::string> menuLines(Session& session, const std::string& menuId);
