@@ -1,5 +1,7 @@
 // The project family: half-speed playback once, saving the dirty projects, closing all projects
 // with the current one last, and the smart clear cascade.
+#include <filesystem>
+
 #include "host/host_signatures.h"
 #include "support/host_call.h"
 #include "support/scenario_fixture.h"
@@ -55,6 +57,67 @@ TEST_F(ProjectActionsTest, CloseAllClosesTheOthersFirst) {
     commands();
     scenario("action OB_CLOSECURRENTLAST\n");
     EXPECT_EQ(commands(), (std::vector<int>{41922, 40886}));
+}
+
+}  // namespace
+}  // namespace owltest
+
+namespace owltest {
+namespace {
+
+class ProjectTabActionsTest : public ProjectActionsTest {
+protected:
+    std::string file(const std::string& name) { return (m_state.path() / name).string(); }
+    std::string rateOfTab(int tab) {
+        scenario("project-tab select " + std::to_string(tab) + "\n");
+        return project("playrate");
+    }
+};
+
+TEST_F(ProjectTabActionsTest, HalfSpeedRestoresTheRateOfItsOwnProjectAcrossATabSwitch) {
+    scenario("config playrate 1\ntrack\naction OB_HalfSpeedPlayback\nproject-tab add\nconfig playrate 0.8\ntick 2\n");
+    // The new tab is stopped; the run's own project still plays.
+    EXPECT_EQ(project("playrate"), "0.800000");
+    EXPECT_EQ(rateOfTab(1), "0.500000");
+    EXPECT_EQ(project("play-state"), "1");
+    scenario("transport stop\nproject-tab select 2\ntick\n");
+    EXPECT_EQ(project("playrate"), "0.800000");
+    EXPECT_EQ(rateOfTab(1), "1.000000");
+    EXPECT_EQ(timers(), 0u);
+}
+
+TEST_F(ProjectTabActionsTest, HalfSpeedEndsWithoutWritingWhenItsProjectWasClosed) {
+    scenario("config playrate 0.9\nproject-tab add\nconfig playrate 1\naction OB_HalfSpeedPlayback\n");
+    EXPECT_EQ(timers(), 1u);
+    scenario("answer message 7\nhost-action 40860\ntick\n");
+    EXPECT_EQ(timers(), 0u);
+    EXPECT_EQ(column("projects", "file").size(), 1u);
+    EXPECT_EQ(project("playrate"), "0.900000");
+    EXPECT_TRUE(takeFailures().empty());
+}
+
+TEST_F(ProjectTabActionsTest, SaveAllSavesExactlyTheDirtyProjectsAndKeepsTheCurrentTab) {
+    scenario("project-tab add file=" + file("b.rpp") + " dirty=1\nproject-tab add file=" + file("c.rpp") +
+             " dirty=1\nproject-tab add file=" + file("d.rpp") + "\nproject-tab select 2\n");
+    scenario("action OB_SAVEALLDIRTY\n");
+    EXPECT_EQ(column("projects", "saves"), (Strings{"0", "1", "1", "0"}));
+    EXPECT_EQ(column("projects", "dirty"), (Strings{"0", "0", "0", "0"}));
+    EXPECT_EQ(column("projects", "current"), (Strings{"0", "1", "0", "0"}));
+    EXPECT_TRUE(std::filesystem::exists(file("b.rpp")));
+    EXPECT_TRUE(std::filesystem::exists(file("c.rpp")));
+    EXPECT_FALSE(std::filesystem::exists(file("d.rpp")));
+}
+
+TEST_F(ProjectTabActionsTest, CloseAllClosesTheCurrentProjectLast) {
+    scenario("project-tab add file=" + file("b.rpp") + "\nproject-tab add file=" + file("c.rpp") +
+             "\nproject-tab select 2\naction OB_CLOSECURRENTLAST\n");
+    EXPECT_EQ(column("projects", "file"), (Strings{"\"\""}));
+    // A Cancel ends the first command only: the second asks again.
+    scenario("project-tab add file=" + file("e.rpp") + " dirty=1\nproject-tab add file=" + file("f.rpp") +
+             " dirty=1\nproject-tab select 2\nanswer message 2\nanswer message 7\nanswer message 7\n"
+             "action OB_CLOSECURRENTLAST\n");
+    EXPECT_EQ(column("projects", "file"), (Strings{"\"\""}));
+    EXPECT_EQ(column("messages", "answer"), (Strings{"2", "7", "7"}));
 }
 
 }  // namespace
