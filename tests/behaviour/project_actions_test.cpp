@@ -44,6 +44,12 @@ TEST_F(ProjectActionsTest, SmartClearClearsOneLayerPerPress) {
     EXPECT_EQ(commands(), (std::vector<int>{42025, 41679}));
     scenario("action OB_SMARTCLEAR\n");
     EXPECT_EQ(commands(), (std::vector<int>{42025, 40020}));
+    // With the time selection gone, the razor edits come next, then the item selection.
+    scenario("action OB_SMARTCLEAR\n");
+    EXPECT_EQ(commands(), (std::vector<int>{42025, 42406}));
+    scenario("action OB_SMARTCLEAR\n");
+    EXPECT_EQ(commands(), (std::vector<int>{42025, 40289}));
+    EXPECT_EQ(column("items", "selected"), (Strings{"0"}));
 }
 
 TEST_F(ProjectActionsTest, SmartClearWithNothingToClearShowsTheDocker) {
@@ -118,6 +124,28 @@ TEST_F(ProjectTabActionsTest, CloseAllClosesTheCurrentProjectLast) {
              "action OB_CLOSECURRENTLAST\n");
     EXPECT_EQ(column("projects", "file"), (Strings{"\"\""}));
     EXPECT_EQ(column("messages", "answer"), (Strings{"2", "7", "7"}));
+}
+
+}  // namespace
+}  // namespace owltest
+
+namespace owltest {
+namespace {
+
+TEST_F(ProjectActionsTest, SmartClearHidesVisibleEnvelopesOnceNothingIsSelected) {
+    scenario("track\nitem 1 0 1 selected=1\nenvelope 1 Volume visible=1\nenvelope 1 Pan visible=1\n");
+    commands();
+    scenario("action OB_SMARTCLEAR\n");
+    EXPECT_EQ(commands(), (std::vector<int>{42025, 40289}));
+    scenario("action OB_SMARTCLEAR\n");
+    // The envelope family's hide-all command, run by its number.
+    EXPECT_EQ(commands(), (std::vector<int>{42025, simHost().registrations.lookup("_ZAV_HIDEENVELOPES")}));
+    for (const auto& envelope : simHost().currentProject().tracks.front()->envelopes) {
+        EXPECT_FALSE(envelope->visible);
+    }
+    // Then only the docker is left.
+    scenario("action OB_SMARTCLEAR\n");
+    EXPECT_EQ(commands(), (std::vector<int>{42025, 40279}));
 }
 
 }  // namespace
