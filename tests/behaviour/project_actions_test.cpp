@@ -81,7 +81,9 @@ protected:
 };
 
 TEST_F(ProjectTabActionsTest, HalfSpeedRestoresTheRateOfItsOwnProjectAcrossATabSwitch) {
-    scenario("config playrate 1\ntrack\naction OB_HalfSpeedPlayback\nproject-tab add\nconfig playrate 0.8\ntick 2\n");
+    scenario("config playrate 1\ntrack\n");
+    const size_t timersBefore = timers();
+    scenario("action OB_HalfSpeedPlayback\nproject-tab add\nconfig playrate 0.8\ntick 2\n");
     // The new tab is stopped; the run's own project still plays.
     EXPECT_EQ(project("playrate"), "0.800000");
     EXPECT_EQ(rateOfTab(1), "0.500000");
@@ -89,14 +91,16 @@ TEST_F(ProjectTabActionsTest, HalfSpeedRestoresTheRateOfItsOwnProjectAcrossATabS
     scenario("transport stop\nproject-tab select 2\ntick\n");
     EXPECT_EQ(project("playrate"), "0.800000");
     EXPECT_EQ(rateOfTab(1), "1.000000");
-    EXPECT_EQ(timers(), 0u);
+    EXPECT_EQ(timers(), timersBefore);
 }
 
 TEST_F(ProjectTabActionsTest, HalfSpeedEndsWithoutWritingWhenItsProjectWasClosed) {
-    scenario("config playrate 0.9\nproject-tab add\nconfig playrate 1\naction OB_HalfSpeedPlayback\n");
-    EXPECT_EQ(timers(), 1u);
+    scenario("config playrate 0.9\nproject-tab add\nconfig playrate 1\n");
+    const size_t timersBefore = timers();
+    scenario("action OB_HalfSpeedPlayback\n");
+    EXPECT_EQ(timers(), timersBefore + 1);
     scenario("answer message 7\nhost-action 40860\ntick\n");
-    EXPECT_EQ(timers(), 0u);
+    EXPECT_EQ(timers(), timersBefore);
     EXPECT_EQ(column("projects", "file").size(), 1u);
     EXPECT_EQ(project("playrate"), "0.900000");
     EXPECT_TRUE(takeFailures().empty());
