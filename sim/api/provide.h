@@ -15,6 +15,7 @@ void provideCommandsApi(FunctionTable& table);
 void provideCursorsApi(FunctionTable& table);
 void provideMouseApi(FunctionTable& table);
 void provideTracksApi(FunctionTable& table);
+void provideTrackViewApi(FunctionTable& table);
 void provideItemsApi(FunctionTable& table);
 void provideEnvelopesApi(FunctionTable& table);
 void provideChunksApi(FunctionTable& table);
@@ -33,6 +34,7 @@ inline void provideHostApi(FunctionTable& table) {
     provideCursorsApi(table);
     provideMouseApi(table);
     provideTracksApi(table);
+    provideTrackViewApi(table);
     provideItemsApi(table);
     provideEnvelopesApi(table);
     provideChunksApi(table);

@@ -5,6 +5,7 @@
 #include "commands/item_commands.h"
 #include "commands/project_commands.h"
 #include "commands/tab_commands.h"
+#include "commands/track_view_commands.h"
 #include "commands/toggle_commands.h"
 
 namespace sim {
@@ -18,6 +19,7 @@ HostCommands::HostCommands() {
     defineLockCommands(*this);
     defineTimeSelectionCommands(*this);
     defineTabCommands(*this);
+    defineTrackViewCommands(*this);
 }
 
 void HostCommands::run(Host& host, Project& project, int command) {

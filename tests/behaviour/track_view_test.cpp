@@ -1,7 +1,6 @@
-// The track commands: height steps, the height cycle, minimizing, soloing the selection, removing
-// empty tracks and stepping to the next track.
-#include "host/host_signatures.h"
-#include "support/host_call.h"
+// The track list as the headless host shows it: row heights inside folders, spacers, deleting tracks,
+// and the last touched track that 40914 and 40287 set and follow.
+#include "project/arrange_view.h"
 #include "support/scenario_fixture.h"
 
 namespace owltest {
@@ -12,88 +11,58 @@ using namespace ob::host::fn;
 class TrackViewTest : public ScenarioFixture {
 protected:
     MediaTrack* track(int index) { return call<GetTrack>(static_cast<ReaProject*>(nullptr), index); }
-    // What the command wrote, before the host applies its bounds.
-    int heightOverride(int index) {
-        return static_cast<int>(call<GetMediaTrackInfo_Value>(track(index), "I_HEIGHTOVERRIDE"));
-    }
-    std::vector<int> heightOverrides() {
-        std::vector<int> heights;
-        const int count = call<CountTracks>(static_cast<ReaProject*>(nullptr));
-        for (int i = 0; i < count; ++i) heights.push_back(heightOverride(i));
-        return heights;
-    }
+    double height(int index) { return call<GetMediaTrackInfo_Value>(track(index), "I_TCPH"); }
 };
 
-TEST_F(TrackViewTest, HeightStepsDoubleOrHalveUpTo600AndGoByHalfAboveIt) {
-    const struct {
-        const char* action;
-        int height;
-        int selectedResult;
-        int otherResult;  // the unselected track, which starts at 601
-    } cases[] = {
-        {"OB_INCREASETRACKHEIGHT", 600, 1200, 601},    {"OB_INCREASETRACKHEIGHT", 601, 901, 601},
-        {"OB_DECREASETRACKHEIGHT", 600, 300, 601},     {"OB_DECREASETRACKHEIGHT", 601, 400, 601},
-        {"OB_DECREASETRACKHEIGHT", 1, 0, 601},         {"OB_DECREASETRACKHEIGHT", 3, 1, 601},
-        {"OB_INCREASEallTRACKHEIGHT", 600, 1200, 901}, {"OB_DECREASEallTRACKHEIGHT", 601, 400, 400},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.action) + " " + std::to_string(c.height));
-        scenario("new-project\ntrack height=" + std::to_string(c.height) + " selected=1\ntrack height=601\n");
-        commands();
-        scenario(std::string("action ") + c.action + "\n");
-        EXPECT_EQ(heightOverrides(), (std::vector<int>{c.selectedResult, c.otherResult}));
-    }
-    // None of them records an undo point.
-    EXPECT_TRUE(undo().empty());
+TEST_F(TrackViewTest, GoToNextTrackStartsFromTheLastTouchedTrackAndLeavesTheOthersSelected) {
+    scenario("track\ntrack\ntrack\ntrack\nselect tracks 1 3\ntouch-track 3\nhost-action 40914\n");
+    EXPECT_EQ(column("tracks", "touched"), (Strings{"1", "0", "0", "0"}));
+    scenario("host-action 40287\n");
+    EXPECT_EQ(column("tracks", "selected"), (Strings{"1", "1", "1", "0"}));
+    EXPECT_EQ(column("tracks", "touched"), (Strings{"0", "1", "0", "0"}));
+    EXPECT_EQ(call<GetLastTouchedTrack>(), track(1));
+    scenario("host-action 40287\nhost-action 40287\n");
+    EXPECT_EQ(column("tracks", "selected"), (Strings{"1", "1", "1", "1"}));
+    const std::string changes = column("project", "changes").at(0);
+    scenario("host-action 40287\n");  // from the last track: nothing
+    EXPECT_EQ(column("tracks", "touched"), (Strings{"0", "0", "0", "1"}));
+    EXPECT_EQ(column("project", "changes").at(0), changes);
+    // Nothing touched: the first track; a deleted touched track is touched no more.
+    scenario("new-project\ntrack\ntrack\nhost-action 40287\n");
+    EXPECT_EQ(column("tracks", "selected"), (Strings{"1", "0"}));
+    call<DeleteTrack>(track(0));
+    EXPECT_EQ(call<CountTracks>(static_cast<ReaProject*>(nullptr)), 1);
+    EXPECT_EQ(call<GetLastTouchedTrack>(), nullptr);
+    call<DeleteTrack>(call<GetMasterTrack>(static_cast<ReaProject*>(nullptr)));
+    EXPECT_NE(call<GetMasterTrack>(static_cast<ReaProject*>(nullptr)), nullptr);
 }
 
-TEST_F(TrackViewTest, CycleStepsTheSelectedTracksAndWrapsAbove1200WhileOthersGoTo20) {
-    scenario("track height=20 selected=1\ntrack height=300\ntrack height=20 selected=1\n");
-    std::vector<int> seen;
-    for (int i = 0; i < 7; ++i) {
-        scenario("action OB_CYCLETRACKHEIGHTS\n");
-        seen.push_back(heightOverride(0));
-        EXPECT_EQ(heightOverride(1), 20);
-        EXPECT_EQ(heightOverride(2), heightOverride(0));
-    }
-    EXPECT_EQ(seen, (std::vector<int>{40, 80, 160, 320, 640, 960, 20}));
-    EXPECT_EQ(column("tracks", "height"), (Strings{"20", "20", "20"}));
-}
-
-TEST_F(TrackViewTest, CycleWithNoSelectedTrackSetsEveryTrackTo20) {
-    scenario("track height=300\ntrack height=200\naction OB_CYCLETRACKHEIGHTS\n");
-    EXPECT_EQ(heightOverrides(), (std::vector<int>{20, 20}));
-}
-
-TEST_F(TrackViewTest, MinimizeGivesFoldersASpacerAndOpensThem) {
+TEST_F(TrackViewTest, RowsInsideCollapsedFoldersAreSmallerOrHiddenAndGoToNextTrackPassesHiddenOnes) {
     scenario(
-        "track height=200\ntrack folder=1 height=200\ntrack folder=-1\ntrack folder=1\ntrack folder=-1\n"
-        "set track 2 I_FOLDERCOMPACT 2\n"
-        "action OB_MINIMIZEallTRACKS\n");
-    EXPECT_EQ(heightOverrides(), (std::vector<int>{15, 10, 15, 10, 15}));
-    std::vector<int> spacers, compact;
-    for (int i = 0; i < 5; ++i) {
-        spacers.push_back(static_cast<int>(call<GetMediaTrackInfo_Value>(track(i), "I_SPACER")));
-        compact.push_back(static_cast<int>(call<GetMediaTrackInfo_Value>(track(i), "I_FOLDERCOMPACT")));
-    }
-    EXPECT_EQ(spacers, (std::vector<int>{0, 1, 0, 1, 0}));
-    EXPECT_EQ(compact[1], 0);
-    EXPECT_TRUE(undo().empty());
+        "track folder=1 height=200\ntrack height=100\ntrack folder=-1\ntrack folder=1\ntrack folder=-1\n"
+        "track\n");
+    EXPECT_EQ(column("tracks", "height"), (Strings{"200", "100", "80", "80", "80", "80"}));
+    scenario("set track 1 I_FOLDERCOMPACT 1\nset track 4 I_FOLDERCOMPACT 2\n");
+    EXPECT_EQ(height(0), 200);  // the folder itself keeps its height
+    EXPECT_EQ(height(1), sim::kCollapsedRowHeight);
+    EXPECT_EQ(height(4), 0);
+    EXPECT_EQ(height(5), 80);
+    scenario("touch-track 4\nhost-action 40287\n");
+    EXPECT_EQ(column("tracks", "touched").at(5), "1");
 }
 
-TEST_F(TrackViewTest, SoloSelectionSolosExactlyTheSelectedTracks) {
-    scenario("track solo=1\ntrack selected=1\ntrack solo=2\ntrack selected=1 solo=1\naction OB_SOLOSELECTEDONLY\n");
-    EXPECT_EQ(column("tracks", "solo"), (Strings{"0", "1", "0", "1"}));
-    scenario("select none\naction OB_SOLOSELECTEDONLY\n");
-    EXPECT_EQ(column("tracks", "solo"), (Strings{"0", "0", "0", "0"}));
-    EXPECT_TRUE(undo().empty());
-}
-
-TEST_F(TrackViewTest, NextTrackMakesTheLastSelectedTrackTheLastTouchedBeforeStepping) {
-    scenario("track selected=1\ntrack\ntrack selected=1\ntrack\n");
-    commands();
-    scenario("action OB_GoToNextTrackLeaveSelected\n");
-    EXPECT_EQ(commands(), (std::vector<int>{40914, 40287}));
+TEST_F(TrackViewTest, ASpacerOpensAGapAboveItsTrackThatNoTrackOwns) {
+    scenario("track\ntrack\nset track 2 I_SPACER 1\n");
+    sim::Project& project = simHost().currentProject();
+    const sim::ArrangeArea& area = simHost().desktop.arrange;
+    const sim::ArrangeView& view = project.view.arrange;
+    const int second = sim::rowTop(project, area, view, *project.tracks[1]);
+    EXPECT_EQ(second, area.top + 80 + sim::kSpacerHeight);
+    const int x = area.left + 10;
+    EXPECT_EQ(sim::pointAt(project, area, view, x, area.top + 79, true).track, project.tracks[0].get());
+    EXPECT_EQ(sim::pointAt(project, area, view, x, area.top + 80, true).track, nullptr);
+    EXPECT_EQ(sim::pointAt(project, area, view, x, second, true).track, project.tracks[1].get());
+    EXPECT_EQ(column("tracks", "spacer"), (Strings{"0", "1"}));
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ const LineTable& lineTable() {
         addFileLines(lines);
         addHostTimeLines(lines);
         addTabLines(lines);
+        addViewLines(lines);
         return lines;
     }();
     return table;

@@ -31,6 +31,7 @@ void addMouseLines(LineTable& table);
 void addFileLines(LineTable& table);
 void addHostTimeLines(LineTable& table);
 void addTabLines(LineTable& table);
+void addViewLines(LineTable& table);
 
 // Each family of `print` subcommands adds its printers to the table.
 void addCorePrinters(PrintTable& table);
