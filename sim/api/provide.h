@@ -21,6 +21,10 @@ void provideEnvelopesApi(FunctionTable& table);
 void provideChunksApi(FunctionTable& table);
 void provideClockApi(FunctionTable& table);
 void provideTransportApi(FunctionTable& table);
+void provideFxApi(FunctionTable& table);
+void provideFocusApi(FunctionTable& table);
+void provideNudgeApi(FunctionTable& table);
+void provideProjectInfoApi(FunctionTable& table);
 
 // Every host function, area by area.
 inline void provideHostApi(FunctionTable& table) {
@@ -40,6 +44,10 @@ inline void provideHostApi(FunctionTable& table) {
     provideChunksApi(table);
     provideClockApi(table);
     provideTransportApi(table);
+    provideFxApi(table);
+    provideFocusApi(table);
+    provideNudgeApi(table);
+    provideProjectInfoApi(table);
 }
 
 // The GUI extension's two entry points.

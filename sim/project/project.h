@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "envelope.h"
+#include "grid.h"
 #include "guid.h"
 #include "item.h"
 #include "project_view.h"
 #include "rpp_origin.h"
-#include "track.h"
 #include "state/config_vars.h"
 #include "state/locking.h"
 #include "state/transport.h"
+#include "track.h"
 
 namespace sim {
 
@@ -57,6 +58,7 @@ struct Project {
     ProjectView view;
     Transport transport;
     Locking locking;
+    ProjectGrid grid;  // a setting of the tab: the GRID line of the project text is kept as text
 
     // Every change moves the state change count. A change to which tracks or items there are, their
     // order or folder depths must call structureChanged() instead, and a change of which items or

@@ -182,7 +182,10 @@ void readProject(const rpp::Document& document, Project& project) {
             loaded.settings.projpeaksgain = values.real(1, 1.0);
         else if (keyword == "PLAYRATE")
             loaded.settings.playrate = values.real(1, 1.0);
-        else if (keyword == "MASTERAUTOMODE")
+        else if (keyword == "SAMPLERATE") {
+            loaded.settings.sampleRate = values.real(1, 44100.0);
+            loaded.settings.useSampleRate = values.flag(2, false);
+        } else if (keyword == "MASTERAUTOMODE")
             master.automationMode = values.whole(1, 0);
         else if (keyword == "MASTERTRACKHEIGHT")
             master.heightOverride = values.whole(1, 0);
@@ -264,6 +267,11 @@ rpp::Document writeProject(const Project& project) {
          [&](LineFields& f) { f.setReal(1, project.settings.projtimeoffs); });
     edit("PEAKGAIN", project.settings.projpeaksgain != 1.0,
          [&](LineFields& f) { f.setReal(1, project.settings.projpeaksgain); });
+    edit("SAMPLERATE", project.settings.sampleRate != 44100.0 || project.settings.useSampleRate,
+         [&](LineFields& f) {
+             f.setReal(1, project.settings.sampleRate);
+             f.setWhole(2, project.settings.useSampleRate ? 1 : 0);
+         });
     edit("PLAYRATE", project.settings.playrate != 1.0,
          [&](LineFields& f) { f.setReal(1, project.settings.playrate); });
     edit("MASTERAUTOMODE", master.automationMode != 0,

@@ -91,8 +91,9 @@ TEST_F(EnvelopeVisibilityCommandsTest,
     EXPECT_EQ(column("items", "selected"), (Strings{"1", "1", "1", "1"}));
 
     scenario("action ZAV_VOLENVTOGGLE\n");
-    // Nothing is missing now: no host command runs. The other envelopes stay hidden.
-    EXPECT_TRUE(commands().empty());
+    // The item without a take stays selected, so the host's command runs again and passes over it.
+    // The other envelopes stay hidden.
+    EXPECT_EQ(commands(), (std::vector<int>{40693}));
     EXPECT_EQ(takeEnvelopes(1, 1), (Strings{"Volume=1", "Pan=0"}));
     EXPECT_EQ(takeEnvelopes(1, 2), (Strings{"Volume=1"}));
     EXPECT_EQ(takeEnvelopes(1, 3), (Strings{"Volume=1"}));
