@@ -22,7 +22,8 @@ std::unique_ptr<sim::Host> largeProjectHost(int tracks) {
 
 void report(benchmark::State& state, long calls, int items) {
     state.counters["items"] = items;
-    state.counters["host_calls"] = benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
+    state.counters["host_calls"] =
+        benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
     state.counters["calls_per_item"] =
         benchmark::Counter(static_cast<double>(calls) / items, benchmark::Counter::kAvgIterations);
 }

@@ -31,9 +31,9 @@ TEST_F(ConformTest, RemoveCutsTheRangeOutOfEveryUnlockedItemAndPullsTheRestEarli
         "time-selection 2 5\n"
         "action OB_CONFORMremove\n");
     EXPECT_EQ(itemCounts(), (Strings{"1", "0", "1", "2", "1", "1", "1", "1"}));
-    EXPECT_EQ(spans(), (Strings{"0.000000-2.000000", "2.000000-4.000000", "1.000000-2.000000",
-                                "2.000000-3.000000", "2.000000-5.000000", "1.000000-2.000000",
-                                "3.000000-9.000000", "3.000000-4.000000"}));
+    EXPECT_EQ(spans(),
+              (Strings{"0.000000-2.000000", "2.000000-4.000000", "1.000000-2.000000", "2.000000-3.000000",
+                       "2.000000-5.000000", "1.000000-2.000000", "3.000000-9.000000", "3.000000-4.000000"}));
     // Moved parts keep their material: track 3's piece plays from 1 s into its source, track 4's
     // right piece from 4 s.
     EXPECT_EQ(column("takes", "offset"), (Strings{"0.000000", "1.000000", "0.000000", "4.000000", "0.000000",
@@ -50,8 +50,8 @@ TEST_F(ConformTest, RemoveVisitsEveryItemOfACrowdedTrack) {
         "item 1 0 3\nitem 1 3.5 4\nitem 1 4 6\nitem 1 6 7\nitem 1 8 9\n"
         "time-selection 2 5\n"
         "action OB_CONFORMremove\n");
-    EXPECT_EQ(spans(), (Strings{"0.000000-2.000000", "2.000000-3.000000", "3.000000-4.000000",
-                                "5.000000-6.000000"}));
+    EXPECT_EQ(spans(),
+              (Strings{"0.000000-2.000000", "2.000000-3.000000", "3.000000-4.000000", "5.000000-6.000000"}));
 }
 
 TEST_F(ConformTest, InsertUsesTheTimeSelectionBeforeRazorAreas) {
@@ -66,7 +66,8 @@ TEST_F(ConformTest, InsertUsesTheTimeSelectionBeforeRazorAreas) {
         "action OB_CONFORMinsert\n");
     EXPECT_EQ(spans(), (Strings{"0.000000-2.000000", "5.000000-7.000000", "6.000000-7.000000",
                                 "3.000000-4.000000", "0.000000-1.000000"}));
-    EXPECT_EQ(column("takes", "offset"), (Strings{"0.000000", "2.000000", "0.000000", "0.000000", "0.000000"}));
+    EXPECT_EQ(column("takes", "offset"),
+              (Strings{"0.000000", "2.000000", "0.000000", "0.000000", "0.000000"}));
     EXPECT_EQ(column("razor", "start"), (Strings{"0.000000"}));
     EXPECT_EQ(undo(), (Strings{"CONFORM Insert Time -1"}));
 }
@@ -77,14 +78,18 @@ TEST_F(ConformTest, SelectedVariantsUseTheSelectedTracksForATimeSelectionOnly) {
         const char* setup;
         Strings spans;
     } cases[] = {
-        {"OB_CONFORMinsertSELECTED", "time-selection 1 2\n",
+        {"OB_CONFORMinsertSELECTED",
+         "time-selection 1 2\n",
          {"3.000000-4.000000", "4.000000-5.000000", "3.000000-4.000000"}},
-        {"OB_CONFORMremoveSELECTED", "time-selection 1 2\n",
+        {"OB_CONFORMremoveSELECTED",
+         "time-selection 1 2\n",
          {"3.000000-4.000000", "2.000000-3.000000", "3.000000-4.000000"}},
         // Without a time selection each razor area's track conforms, selected or not.
-        {"OB_CONFORMinsertSELECTED", "razor 1 1 2\nrazor 3 0 1\n",
+        {"OB_CONFORMinsertSELECTED",
+         "razor 1 1 2\nrazor 3 0 1\n",
          {"4.000000-5.000000", "3.000000-4.000000", "4.000000-5.000000"}},
-        {"OB_CONFORMremoveSELECTED", "razor 1 1 2\nrazor 3 0 1\n",
+        {"OB_CONFORMremoveSELECTED",
+         "razor 1 1 2\nrazor 3 0 1\n",
          {"2.000000-3.000000", "3.000000-4.000000", "2.000000-3.000000"}},
     };
     for (const auto& c : cases) {

@@ -117,7 +117,8 @@ TEST_F(TabNavigationTest, ShiftTabWithoutASelectedTrackGrowsTheLoopRange) {
 }
 
 TEST_F(TabNavigationTest, ShiftTabWithATimeSelectionUsesItsEdgeAsTheFixedEnd) {
-    scenario("track selected=1\nitem 1 3 4\nitem 1 6 7\ntime-selection 0.5 5\ncursor 5\naction OB_SHIFTTABLEFT\n");
+    scenario(
+        "track selected=1\nitem 1 3 4\nitem 1 6 7\ntime-selection 0.5 5\ncursor 5\naction OB_SHIFTTABLEFT\n");
     EXPECT_EQ(column("razor", "start"), (Strings{"4.000000"}));
     EXPECT_EQ(column("razor", "end"), (Strings{"5.000000"}));
     scenario("razor-text 1 \"\"\ncursor 2\naction OB_SHIFTTABRIGHT\n");
@@ -145,7 +146,9 @@ TEST_F(TabNavigationTest, PointSteppingPutsTakeEnvelopePointsAtTheirProjectTime)
 }
 
 TEST_F(TabNavigationTest, PointSteppingWithoutASelectedEnvelopeDoesNothing) {
-    scenario("track\nitem 1 0 20\npoint 1 Volume 2 1\ncursor 5\naction OB_TABpointRIGHT\naction OB_TABpointLEFT\n");
+    scenario(
+        "track\nitem 1 0 20\npoint 1 Volume 2 1\ncursor 5\naction OB_TABpointRIGHT\naction "
+        "OB_TABpointLEFT\n");
     EXPECT_EQ(cursor(), "5.000000");
 }
 

@@ -82,7 +82,9 @@ TEST_F(TrackCommandsTest, MinimizeGivesFoldersASpacerAndOpensThem) {
 }
 
 TEST_F(TrackCommandsTest, SoloSelectionSolosExactlyTheSelectedTracks) {
-    scenario("track solo=1\ntrack selected=1\ntrack solo=2\ntrack selected=1 solo=1\naction OB_SOLOSELECTEDONLY\n");
+    scenario(
+        "track solo=1\ntrack selected=1\ntrack solo=2\ntrack selected=1 solo=1\naction "
+        "OB_SOLOSELECTEDONLY\n");
     EXPECT_EQ(column("tracks", "solo"), (Strings{"0", "1", "0", "1"}));
     scenario("select none\naction OB_SOLOSELECTEDONLY\n");
     EXPECT_EQ(column("tracks", "solo"), (Strings{"0", "0", "0", "0"}));

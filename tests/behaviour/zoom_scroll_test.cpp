@@ -77,7 +77,7 @@ TEST_F(ZoomScrollTest, WheelValuesSplitAt64) {
         int value;
         int command;
     } cases[] = {
-        {"OB_ZOOMMOUSE", 64, 1011},    {"OB_ZOOMMOUSE", 63, 1012}, {"OB_ZOOMMOUSErev", 64, 1012},
+        {"OB_ZOOMMOUSE", 64, 1011},    {"OB_ZOOMMOUSE", 63, 1012},  {"OB_ZOOMMOUSErev", 64, 1012},
         {"OB_ZOOMMOUSErev", 63, 1011}, {"OB_ZOOMMOUSE", 127, 1011}, {"OB_ZOOMMOUSE", 0, 1012},
     };
     scenario("track\n");

@@ -32,5 +32,9 @@ void moveToSelectionEdge(const SelectionEdge& edge) {
 
 }  // namespace
 
-void ZAV_SmartMoveEditCursorToStart() { moveToSelectionEdge({40630, 41173, false}); }
-void ZAV_SmartMoveEditCursorToEnd() { moveToSelectionEdge({40631, 41174, true}); }
+void ZAV_SmartMoveEditCursorToStart() {
+    moveToSelectionEdge({40630, 41173, false});
+}
+void ZAV_SmartMoveEditCursorToEnd() {
+    moveToSelectionEdge({40631, 41174, true});
+}

@@ -10,7 +10,7 @@ constexpr double kUnreadRate = -1000.0;
 
 // One run, from the command to the first tick that finds its project's transport stopped.
 struct HalfSpeedRun {
-    bool idle = true;  // no run under way
+    bool idle = true;   // no run under way
     double rate = 0.0;  // the play rate to restore
     ReaProject* project = nullptr;
 };

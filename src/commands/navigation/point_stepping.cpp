@@ -1,6 +1,6 @@
 #include "commands/navigation/navigation.h"
-#include "host/reaper_api.h"
 #include "commands/navigation/stop_search.h"
+#include "host/reaper_api.h"
 
 namespace {
 
@@ -18,13 +18,15 @@ PointTimeBase timeBaseOf(TrackEnvelope* envelope) {
     MediaItem_Take* take = Envelope_GetParentTake(envelope, &fx, &parameter);
     if (!take) return {};
     PointTimeBase base;
-    if (MediaItem* item = GetMediaItemTake_Item(take)) base.origin = GetMediaItemInfo_Value(item, "D_POSITION");
+    if (MediaItem* item = GetMediaItemTake_Item(take))
+        base.origin = GetMediaItemInfo_Value(item, "D_POSITION");
     const double rate = GetMediaItemTakeInfo_Value(take, "D_PLAYRATE");
     if (rate > 0.0) base.rate = rate;
     return base;
 }
 
-void offerPoints(NearestStop& search, TrackEnvelope* envelope, int automationItem, const PointTimeBase& base) {
+void offerPoints(NearestStop& search, TrackEnvelope* envelope, int automationItem,
+                 const PointTimeBase& base) {
     const int count = CountEnvelopePointsEx(envelope, automationItem);
     for (int i = 0; i < count; ++i) {
         double time = 0.0, value = 0.0, tension = 0.0;
@@ -49,5 +51,9 @@ void stepToPoint(bool rightward) {
 
 }  // namespace
 
-void ZAV_MoveRightToNextPoint() { stepToPoint(true); }
-void ZAV_MoveLeftToNextPoint() { stepToPoint(false); }
+void ZAV_MoveRightToNextPoint() {
+    stepToPoint(true);
+}
+void ZAV_MoveLeftToNextPoint() {
+    stepToPoint(false);
+}

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "commands/navigation/navigation.h"
-#include "host/reaper_api.h"
 #include "core/option_state.h"
+#include "host/reaper_api.h"
 #include "model/razor_edit.h"
 #include "model/track_queries.h"
 

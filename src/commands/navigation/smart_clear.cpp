@@ -13,7 +13,8 @@ constexpr int kShowDocker = 40279;
 
 // The envelope family's hide-all command, run as the user would run it.
 void hideAllEnvelopes() {
-    if (const int command = NamedCommandLookup("_ZAV_HIDEENVELOPES"); command != 0) Main_OnCommand(command, 0);
+    if (const int command = NamedCommandLookup("_ZAV_HIDEENVELOPES"); command != 0)
+        Main_OnCommand(command, 0);
 }
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "commands/navigation/navigation.h"
-#include "host/reaper_api.h"
 #include "core/option_state.h"
+#include "host/reaper_api.h"
 #include "model/item_queries.h"
 #include "model/razor_edit.h"
 
@@ -79,8 +79,12 @@ ZoomMemory g_zoomOut;
 
 }  // namespace
 
-void ZAV_SmartHorizontalZoomIn() { smartZoom(g_zoomIn, kZoomIn); }
-void ZAV_SmartHorizontalZoomOut() { smartZoom(g_zoomOut, kZoomOut); }
+void ZAV_SmartHorizontalZoomIn() {
+    smartZoom(g_zoomIn, kZoomIn);
+}
+void ZAV_SmartHorizontalZoomOut() {
+    smartZoom(g_zoomOut, kZoomOut);
+}
 
 void ZAV_SmartHorizontalZoomMouse() {
     if (wheelUp("_OB_ZOOMMOUSE")) {

@@ -1,9 +1,9 @@
 #include <vector>
 
 #include "commands/navigation/navigation.h"
-#include "host/reaper_api.h"
 #include "commands/navigation/tab_stops.h"
 #include "core/option_state.h"
+#include "host/reaper_api.h"
 #include "model/item_queries.h"
 #include "model/item_selection.h"
 #include "model/track_queries.h"

@@ -3,5 +3,9 @@
 #include "commands/navigation/navigation.h"
 #include "core/console.h"
 
-void ZAV_GoToTimecode() { msg("Owlbridge: the timecode entry window is not available in this version"); }
-void ZAV_SpotToTimecode() { msg("Owlbridge: the timecode entry window is not available in this version"); }
+void ZAV_GoToTimecode() {
+    msg("Owlbridge: the timecode entry window is not available in this version");
+}
+void ZAV_SpotToTimecode() {
+    msg("Owlbridge: the timecode entry window is not available in this version");
+}

@@ -35,7 +35,15 @@ constexpr const char* kRemoveText = "CONFORM Remove Time";
 
 }  // namespace
 
-void ZAV_ConformAddTimeSelection() { conform(&InsertTime, false, kInsertText); }
-void ZAV_ConformRemoveTimeSelection() { conform(&RemoveTime, false, kRemoveText); }
-void ZAV_ConformAddTimeSelectionSelectedTracksOnly() { conform(&InsertTime, true, kInsertText); }
-void ZAV_ConformRemoveTimeSelectionSelectedTracksOnly() { conform(&RemoveTime, true, kRemoveText); }
+void ZAV_ConformAddTimeSelection() {
+    conform(&InsertTime, false, kInsertText);
+}
+void ZAV_ConformRemoveTimeSelection() {
+    conform(&RemoveTime, false, kRemoveText);
+}
+void ZAV_ConformAddTimeSelectionSelectedTracksOnly() {
+    conform(&InsertTime, true, kInsertText);
+}
+void ZAV_ConformRemoveTimeSelectionSelectedTracksOnly() {
+    conform(&RemoveTime, true, kRemoveText);
+}

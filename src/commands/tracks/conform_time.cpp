@@ -2,9 +2,15 @@
 
 namespace {
 
-bool locked(MediaItem* item) { return GetMediaItemInfo_Value(item, "C_LOCK") != 0.0; }
-double position(MediaItem* item) { return GetMediaItemInfo_Value(item, "D_POSITION"); }
-void setPosition(MediaItem* item, double seconds) { SetMediaItemInfo_Value(item, "D_POSITION", seconds); }
+bool locked(MediaItem* item) {
+    return GetMediaItemInfo_Value(item, "C_LOCK") != 0.0;
+}
+double position(MediaItem* item) {
+    return GetMediaItemInfo_Value(item, "D_POSITION");
+}
+void setPosition(MediaItem* item, double seconds) {
+    SetMediaItemInfo_Value(item, "D_POSITION", seconds);
+}
 
 }  // namespace
 

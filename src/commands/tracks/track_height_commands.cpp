@@ -6,8 +6,12 @@
 
 namespace {
 
-int height(MediaTrack* track) { return static_cast<int>(GetMediaTrackInfo_Value(track, "I_TCPH")); }
-void setHeight(MediaTrack* track, int pixels) { SetMediaTrackInfo_Value(track, "I_HEIGHTOVERRIDE", pixels); }
+int height(MediaTrack* track) {
+    return static_cast<int>(GetMediaTrackInfo_Value(track, "I_TCPH"));
+}
+void setHeight(MediaTrack* track, int pixels) {
+    SetMediaTrackInfo_Value(track, "I_HEIGHTOVERRIDE", pixels);
+}
 
 void resize(bool selectedOnly, int (*step)(int)) {
     std::vector<MediaTrack*> tracks;
@@ -25,10 +29,18 @@ constexpr int kMinimizedHeight = 15;
 
 }  // namespace
 
-void ZAV_IncreaseSelectedTrackHeights() { resize(true, &IncreasedHeight); }
-void ZAV_DecreaseSelectedTrackHeights() { resize(true, &DecreasedHeight); }
-void ZAV_IncreaseAllTrackHeights() { resize(false, &IncreasedHeight); }
-void ZAV_DecreaseAllTrackHeights() { resize(false, &DecreasedHeight); }
+void ZAV_IncreaseSelectedTrackHeights() {
+    resize(true, &IncreasedHeight);
+}
+void ZAV_DecreaseSelectedTrackHeights() {
+    resize(true, &DecreasedHeight);
+}
+void ZAV_IncreaseAllTrackHeights() {
+    resize(false, &IncreasedHeight);
+}
+void ZAV_DecreaseAllTrackHeights() {
+    resize(false, &DecreasedHeight);
+}
 
 void ZAV_MinimizeAllTrackHeights() {
     std::vector<MediaTrack*> tracks;
