@@ -26,42 +26,38 @@ void markRange(double from, double to, double cursorBefore, bool cursorStays) {
     if (cursorStays) SetEditCurPos(cursorBefore, true, true);
 }
 
-void timeSelection(double& start, double& end) {
+// Steps like tab and marks from a fixed end to where the cursor arrives: the start (rightward) or
+// end (leftward) of the first razor edit, else of the time selection, else the cursor itself.
+void shiftTab(bool rightward) {
+    const bool cursorStays = OptionIsOn("_OB_SHIFTTABMOVESCURSOR");
+    const double before = GetCursorPosition();
+    double start = 0.0, end = 0.0;
     GetSet_LoopTimeRange2(nullptr, false, false, &start, &end, false);
+    double fixed = start == end ? before : rightward ? start : end;
+    std::vector<RazorEdit> areas;
+    Get(areas);
+    if (!areas.empty()) {
+        const RazorEdit& first = areas.front();
+        fixed = rightward ? first.start : first.end;
+        if ((rightward ? fixed > before : before > fixed) || cursorStays) {
+            SetEditCurPos(rightward ? first.end + kPastArea : first.start - kPastArea, true, true);
+        }
+        ClearRazorEdits();
+    }
+    if (rightward) {
+        ZAV_MoveRightToNextItemOrTransient();
+    } else {
+        ZAV_MoveLeftToNextItemOrTransient();
+    }
+    const double arrived = GetCursorPosition();
+    markRange(rightward ? fixed : arrived, rightward ? arrived : fixed, before, cursorStays);
 }
 
 }  // namespace
 
 void ZAV_MoveRightToNextItemOrTransientAndAddRazorEdit() {
-    const bool cursorStays = OptionIsOn("_OB_SHIFTTABMOVESCURSOR");
-    const double before = GetCursorPosition();
-    double start = 0.0, end = 0.0;
-    timeSelection(start, end);
-    double fixed = start != end ? start : before;
-    std::vector<RazorEdit> areas;
-    Get(areas);
-    if (!areas.empty()) {
-        fixed = areas.front().start;
-        if (fixed > before || cursorStays) SetEditCurPos(areas.front().end + kPastArea, true, true);
-        ClearRazorEdits();
-    }
-    ZAV_MoveRightToNextItemOrTransient();
-    markRange(fixed, GetCursorPosition(), before, cursorStays);
+    shiftTab(true);
 }
-
 void ZAV_MoveLeftToNextItemOrTransientAndAddRazorEdit() {
-    const bool cursorStays = OptionIsOn("_OB_SHIFTTABMOVESCURSOR");
-    const double before = GetCursorPosition();
-    double start = 0.0, end = 0.0;
-    timeSelection(start, end);
-    double fixed = start != end ? end : before;
-    std::vector<RazorEdit> areas;
-    Get(areas);
-    if (!areas.empty()) {
-        fixed = areas.front().end;
-        if (before > fixed || cursorStays) SetEditCurPos(areas.front().start - kPastArea, true, true);
-        ClearRazorEdits();
-    }
-    ZAV_MoveLeftToNextItemOrTransient();
-    markRange(GetCursorPosition(), fixed, before, cursorStays);
+    shiftTab(false);
 }
