@@ -9,6 +9,7 @@
 #include "envelope.h"
 #include "guid.h"
 #include "item.h"
+#include "markers.h"
 #include "project_view.h"
 #include "rpp_origin.h"
 #include "track.h"
@@ -51,6 +52,7 @@ struct Project {
     TimeRange timeSelection;
     TimeRange loop;
     double tempo = 120.0;  // beats per minute
+    Markers markers;
     Envelope* selectedEnvelope = nullptr;
     GuidSource guids;
     RppOrigin origin;
