@@ -16,6 +16,7 @@ void provideCursorsApi(FunctionTable& table);
 void provideMouseApi(FunctionTable& table);
 void provideTracksApi(FunctionTable& table);
 void provideTrackViewApi(FunctionTable& table);
+void provideViewApi(FunctionTable& table);
 void provideItemsApi(FunctionTable& table);
 void provideEnvelopesApi(FunctionTable& table);
 void provideChunksApi(FunctionTable& table);
@@ -39,6 +40,7 @@ inline void provideHostApi(FunctionTable& table) {
     provideMouseApi(table);
     provideTracksApi(table);
     provideTrackViewApi(table);
+    provideViewApi(table);
     provideItemsApi(table);
     provideEnvelopesApi(table);
     provideChunksApi(table);

@@ -1,11 +1,13 @@
 #include "commands/host_commands.h"
 
+#include "commands/clear_commands.h"
 #include "commands/edit_commands.h"
 #include "commands/envelope_commands.h"
 #include "commands/item_commands.h"
 #include "commands/project_commands.h"
 #include "commands/tab_commands.h"
 #include "commands/track_view_commands.h"
+#include "commands/view_commands.h"
 #include "commands/toggle_commands.h"
 
 namespace sim {
@@ -20,6 +22,8 @@ HostCommands::HostCommands() {
     defineTimeSelectionCommands(*this);
     defineTabCommands(*this);
     defineTrackViewCommands(*this);
+    defineViewCommands(*this);
+    defineClearCommands(*this);
 }
 
 void HostCommands::run(Host& host, Project& project, int command) {

@@ -10,6 +10,7 @@
 #include "grid.h"
 #include "guid.h"
 #include "item.h"
+#include "markers.h"
 #include "project_view.h"
 #include "rpp_origin.h"
 #include "state/config_vars.h"
@@ -52,6 +53,7 @@ struct Project {
     TimeRange timeSelection;
     TimeRange loop;
     double tempo = 120.0;  // beats per minute
+    Markers markers;
     Envelope* selectedEnvelope = nullptr;
     GuidSource guids;
     RppOrigin origin;

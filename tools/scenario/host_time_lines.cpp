@@ -6,6 +6,7 @@
 #include <map>
 
 #include "host_time.h"
+#include "project/project_length.h"
 #include "project/project.h"
 #include "scenario/record.h"
 #include "scenario/scenario.h"
@@ -101,7 +102,10 @@ void printProject(Session& session, const Args& args) {
                       .integer("play-state", project.transport.playState())
                       .number("play-position", project.transport.playPosition(project.cursor))
                       .number("playrate", project.settings.playrate)
-                      .integer("changes", project.stateChangeCount));
+                      .integer("changes", project.stateChangeCount)
+                      .number("zoom", project.view.arrange.zoom)
+                      .number("scroll", project.view.arrange.scroll)
+                      .number("length", sim::projectLength(project)));
 }
 
 void printHostToggles(Session& session, const Args& args) {

@@ -1,6 +1,8 @@
-// Scenario lines for how the user sees and handles the project: `touch-track`.
+// Scenario lines for how the user sees and handles the project: `view`, `touch-track`.
 #include "project/last_touched.h"
+#include "project/view_moves.h"
 #include "scenario/scenario.h"
+#include "scenario/shown.h"
 
 namespace owl {
 
@@ -12,9 +14,34 @@ void touchTrack(Session& session, const Args& args) {
     sim::touchTrack(session.host().currentProject(), track);
 }
 
+void view(Session& session, const Args& args) {
+    const char* usage = "view [zoom=PX] [scroll=S]";
+    sim::ArrangeView& view = session.host().currentProject().view.arrange;
+    sim::ArrangeView wanted = view;
+    for (const std::string& word : args) {
+        const size_t equals = word.find('=');
+        const std::string key = word.substr(0, equals);
+        if (equals == std::string::npos || (key != "zoom" && key != "scroll")) {
+            throw ScenarioError(std::string("usage: ") + usage);
+        }
+        const double value = toNumber(word.substr(equals + 1));
+        if (key == "zoom") {
+            if (value < sim::kMinZoom || value > sim::kMaxZoom) {
+                throw ScenarioError("a zoom is 0.01 to 100000 pixels per second, not " + shown(word));
+            }
+            wanted.zoom = value;
+        } else {
+            if (value < 0) throw ScenarioError("the view starts at 0 or later, not " + shown(word));
+            wanted.scroll = value;
+        }
+    }
+    view = wanted;
+}
+
 }  // namespace
 
 void addViewLines(LineTable& table) {
+    table["view"] = &view;
     table["touch-track"] = &touchTrack;
 }
 
