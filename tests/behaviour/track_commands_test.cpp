@@ -91,11 +91,26 @@ TEST_F(TrackCommandsTest, SoloSelectionSolosExactlyTheSelectedTracks) {
     EXPECT_TRUE(undo().empty());
 }
 
-TEST_F(TrackCommandsTest, NextTrackMakesTheLastSelectedTrackTheLastTouchedBeforeStepping) {
-    scenario("track selected=1\ntrack\ntrack selected=1\ntrack\n");
+TEST_F(TrackCommandsTest, NextTrackStepsFromTheLastSelectedTrackWhateverWasTouchedLast) {
+    scenario("track selected=1\ntrack\ntrack selected=1\ntrack\ntrack\ntouch-track 1\n");
     commands();
     scenario("action OB_GoToNextTrackLeaveSelected\n");
     EXPECT_EQ(commands(), (std::vector<int>{40914, 40287}));
+    EXPECT_EQ(column("tracks", "selected"), (Strings{"1", "0", "1", "1", "0"}));
+    scenario("action OB_GoToNextTrackLeaveSelected\n");
+    EXPECT_EQ(column("tracks", "selected"), (Strings{"1", "0", "1", "1", "1"}));
+}
+
+TEST_F(TrackCommandsTest, RemovingEmptyTracksKeepsTracksWithItemsOrRazorEdits) {
+    scenario(
+        "track Folder folder=1\ntrack Child folder=-1\ntrack Razor\ntrack Empty\ntrack Envelope\n"
+        "item 2 0 1\nrazor 3 1 2\nenvelope 5 Volume visible=1\n"
+        "action OB_CLEAREMPTYTRACKS\n");
+    // A folder without items of its own goes, though its child holds one; envelopes keep no track.
+    EXPECT_EQ(column("tracks", "name"), (Strings{"\"Child\"", "\"Razor\""}));
+    EXPECT_EQ(undo(), (Strings{"Remove All Empty Tracks from Session -1"}));
+    scenario("undo\n");
+    EXPECT_EQ(column("tracks", "name").size(), 5u);
 }
 
 }  // namespace

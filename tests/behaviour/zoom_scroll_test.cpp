@@ -1,5 +1,7 @@
 // Smart zoom about the start of the selection, wheel zoom and scroll, and the cursor placed at the
 // start or end of the current selection.
+#include <string>
+
 #include "support/scenario_fixture.h"
 
 namespace owltest {
@@ -111,6 +113,34 @@ TEST_F(ZoomScrollTest, CursorGoesToTheStartOrEndOfTheTimeSelectionRazorEditsOrIt
         scenario(std::string("action ") + c.action + "\n");
         EXPECT_EQ(commands(), c.commands);
         EXPECT_EQ(cursor(), c.cursor);
+    }
+}
+
+TEST_F(ZoomScrollTest, SmartZoomBringsTheSelectionStartIntoTheZoomedView) {
+    // The plain host zoom about the cursor at 5 s would leave 20 s out of view.
+    scenario("track\nitem 1 0 60\ntime-selection 20 30\ncursor 5\naction OB_ZOOMIN\n");
+    EXPECT_EQ(column("project", "zoom"), (Strings{"200.000000"}));
+    const double scroll = std::stod(column("project", "scroll").at(0));
+    EXPECT_LE(scroll, 20.0);
+    EXPECT_GE(scroll + 1280 / 200.0, 20.0);
+    EXPECT_EQ(cursor(), "5.000000");
+}
+
+TEST_F(ZoomScrollTest, ScrollMovesTheViewAndPutsTheEditCursorUnderTheMouse) {
+    const struct {
+        int value;
+        const char* scroll;
+        const char* cursor;
+    } cases[] = {
+        {64, "8.400000", "13.400000"}, {127, "8.400000", "13.400000"}, {63, "11.600000", "16.600000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        scenario("new-project\ntrack\nitem 1 0 60\nview scroll=10\nmouse track 1 15\n");
+        commands();
+        scenario("action OB_HORIONTALSCROLL " + std::to_string(c.value) + "\n");
+        EXPECT_EQ(column("project", "scroll"), (Strings{c.scroll}));
+        EXPECT_EQ(cursor(), c.cursor);
+        EXPECT_EQ(commands(), (std::vector<int>{40513}));
     }
 }
 
