@@ -7,6 +7,7 @@
 #include "commands/project_commands.h"
 #include "commands/tab_commands.h"
 #include "commands/track_view_commands.h"
+#include "commands/transient_commands.h"
 #include "commands/view_commands.h"
 #include "commands/toggle_commands.h"
 
@@ -24,6 +25,7 @@ HostCommands::HostCommands() {
     defineTrackViewCommands(*this);
     defineViewCommands(*this);
     defineClearCommands(*this);
+    defineTransientCommands(*this);
 }
 
 void HostCommands::run(Host& host, Project& project, int command) {

@@ -8,7 +8,15 @@ namespace sim {
 
 void MediaFiles::add(const std::string& file, MediaFile media) {
     auto [entry, added] = m_files.emplace(file, media);
-    if (!added) entry->second = {std::max(entry->second.length, media.length), media.channels};
+    if (!added) {
+        entry->second.length = std::max(entry->second.length, media.length);
+        entry->second.channels = media.channels;
+    }
+}
+
+void MediaFiles::setTransients(const std::string& file, std::vector<double> transients) {
+    std::sort(transients.begin(), transients.end());
+    m_files[file].transients = std::move(transients);
 }
 
 const MediaFile* MediaFiles::find(const std::string& file) const {

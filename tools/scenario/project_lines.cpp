@@ -103,7 +103,7 @@ void item(Session& session, const Args& args) {
     source.channels = toInt(keys.count("channels") ? keys["channels"] : "2");
     if (source.channels < 1) throw ScenarioError("a source has at least one channel");
     source.length = holdable(number("length", take.offset + length * take.playRate), "the source's length");
-    if (!source.file.empty()) session.host().media.add(source.file, {source.length, source.channels});
+    if (!source.file.empty()) session.host().media.add(source.file, {source.length, source.channels, {}});
     const std::map<std::string, const char*> params = {
         {"fadein", "D_FADEINLEN"},       {"fadeout", "D_FADEOUTLEN"},       {"fadein-auto", "D_FADEINLEN_AUTO"},
         {"fadeout-auto", "D_FADEOUTLEN_AUTO"}, {"fadein-shape", "C_FADEINSHAPE"}, {"fadeout-shape", "C_FADEOUTSHAPE"},
