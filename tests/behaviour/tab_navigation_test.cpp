@@ -72,6 +72,22 @@ TEST_F(TabNavigationTest, TabToTransientSearchesTheSelectedTracksAndKeepsTheItem
     EXPECT_EQ(column("items", "selected"), (Strings{"0", "1", "0", "1"}));
 }
 
+TEST_F(TabNavigationTest, TabToTransientFindsTheTransientsOfTheSelectedTracksItemsOnly) {
+    // Each item plays its own file. The selected item of the unselected track 2 is not searched; the
+    // unselected item of the selected track 3 is.
+    scenario(
+        "track selected=1\ntrack\ntrack selected=1\n"
+        "item 1 0 2 file=a.wav\nitem 2 0 2 file=b.wav selected=1\nitem 3 4 6 file=c.wav\n"
+        "transients 1:1 1.5\ntransients 2:1 0.5\ntransients 3:1 0.25\n"
+        "action OB_TAB2TRANSIENT\ncursor 0\n");
+    EXPECT_EQ(visits("OB_TABRIGHT", 3), (Strings{"1.500000", "4.250000", "4.250000"}));
+    EXPECT_EQ(visits("OB_TABLEFT", 2), (Strings{"1.500000", "1.500000"}));
+    EXPECT_EQ(column("items", "selected"), (Strings{"0", "1", "0"}));
+    // With no track selected no item is searched, as written: the cursor stays.
+    scenario("select tracks\nselect items 2:1\ncursor 0\n");
+    EXPECT_EQ(visits("OB_TABRIGHT", 1), (Strings{"0.000000"}));
+}
+
 TEST_F(TabNavigationTest, ShiftTabMarksFromTheCursorToTheNextStopOnTheSelectedTracks) {
     const struct {
         bool cursorStays;
