@@ -72,6 +72,7 @@ const LineTable& lineTable() {
         addMouseLines(lines);
         addFileLines(lines);
         addHostTimeLines(lines);
+        addFxLines(lines);
         return lines;
     }();
     return table;
