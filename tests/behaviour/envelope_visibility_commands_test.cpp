@@ -65,9 +65,7 @@ TEST_F(EnvelopeVisibilityCommandsTest, HideCommandsHideTakeTrackOrAllEnvelopesAn
 
 TEST_F(EnvelopeVisibilityCommandsTest, HideAllReadsAnEnvelopeOfManyPointsWholeAndKeepsEveryPoint) {
     // Some 60,000 points make a chunk well over a megabyte.
-    std::string lines = "track\n";
-    for (int i = 0; i < 60000; ++i) lines += "point 1 Volume " + std::to_string(i * 0.01) + " 0.5\n";
-    scenario(lines);
+    scenario("track\npoints 1 Volume 60000 0 0.01 0.5\n");
     scenario("action ZAV_HIDEENVELOPES\n");
     const sim::Envelope& env = *simHost().currentProject().tracks[0]->envelopes[0];
     EXPECT_FALSE(env.visible);
@@ -143,7 +141,7 @@ TEST_F(EnvelopeVisibilityCommandsTest, TrackToggleKeepsOtherEnvelopesUnlessTheOp
         startSessionOnNewState(options());
         scenario(
             "track selected=1\npoint 1 Pan 0 0\ntrack selected=1\npoint 2 Volume 0 1\n"
-            "envelope 2 Volume visible=0\ntrack\n");
+            "envelope 2 Volume visible=0\ntrack\ncontext tracks\n");
         if (!hideOthers) scenario("action ZAV_HIDEOTHERENVELOPESOPTION\n");
         scenario("action ZAV_VOLENVTOGGLE\n");
         EXPECT_EQ(trackEnvelopes(1), (Strings{"Pan=" + std::string(hideOthers ? "0" : "1"), "Volume=1"}));
