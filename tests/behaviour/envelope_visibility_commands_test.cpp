@@ -65,12 +65,13 @@ TEST_F(EnvelopeVisibilityCommandsTest, HideCommandsHideTakeTrackOrAllEnvelopesAn
 
 TEST_F(EnvelopeVisibilityCommandsTest, HideAllReadsAnEnvelopeOfManyPointsWholeAndKeepsEveryPoint) {
     // Some 60,000 points make a chunk well over a megabyte.
-    scenario("track\npoints 1 Volume 60000 0 0.01 0.5\n");
+    scenario("track\npoints 1 Volume 60000 0 0.0123456789 0.123456789\n");
+    ASSERT_GT(scenario("print chunk track 1\n").size(), 1000000u);
     scenario("action ZAV_HIDEENVELOPES\n");
     const sim::Envelope& env = *simHost().currentProject().tracks[0]->envelopes[0];
     EXPECT_FALSE(env.visible);
     ASSERT_EQ(env.points.size(), 60000u);
-    EXPECT_DOUBLE_EQ(env.points.back().time, 599.99);
+    EXPECT_NEAR(env.points.back().time, 59999 * 0.0123456789, 1e-6);
 }
 
 TEST_F(EnvelopeVisibilityCommandsTest,
@@ -111,6 +112,7 @@ TEST_F(EnvelopeVisibilityCommandsTest, TogglesActOnItemsOrTracksByTheLastContext
     } cases[] = {
         {"ZAV_VOLENVTOGGLE", "tracks", {"Volume=1"}, {}, {40406}},
         {"ZAV_VOLENVTOGGLE", "items", {}, {"Volume=1"}, {40693}},
+        {"ZAV_VOLENVTOGGLE", "envelopes", {"Volume=1"}, {}, {40406}},
         {"ZAV_VOLENVTOGGLE2", "tracks", {"Volume (Pre-FX)=1"}, {}, {40408}},
         {"ZAV_VOLENVTOGGLE2", "items", {}, {"Volume=1"}, {40693}},
         {"ZAV_PANENVTOGGLE", "tracks", {"Pan=1"}, {}, {40407}},

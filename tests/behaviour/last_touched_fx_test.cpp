@@ -141,6 +141,8 @@ TEST_F(LastTouchedFxTest, RecordInputParametersAndNoParameterAreLeftAlone) {
                  "tick\naction ZAV_TOGGLELASTTOUCHEDFX\n");
         EXPECT_EQ(shown("1"), "volume=1 fx=-");
         EXPECT_EQ(column("envelopes", "fx"), (Strings{"", ""}));
+        // Nothing further is asked of the host.
+        EXPECT_EQ(scenario("clear calls\ntick\nprint calls\n"), "name=\"GetLastTouchedFX\" count=1\n");
         EXPECT_TRUE(takeFailures().empty());
     }
 }

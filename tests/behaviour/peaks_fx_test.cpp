@@ -121,23 +121,27 @@ TEST_F(FxInsertionTest, APluginThatIsNotInstalledOpensNoWindow) {
 }
 
 TEST_F(FxInsertionTest, TheBrowserCommandAddsTheBrowsersSelectionInFrontOfThePanner) {
+    // A ReaDelay there already is not recalled: the browser's choice always goes in as a new instance.
     scenario(
-        "track selected=1\nfx 1 ReaEQ\nfx 1 ReaSurroundPan\ntrack selected=1\n"
+        "track selected=1\nfx 1 ReaDelay\nfx 1 ReaSurroundPan\ntrack selected=1\n"
         "fx-browser ReaDelay\ncontext tracks\naction OB_ADDFX\n");
     const Strings first = chain("1");
     ASSERT_EQ(first.size(), 3u);
     EXPECT_NE(first[1].find("ReaDelay"), std::string::npos);
     EXPECT_EQ(first[1].substr(first[1].size() - 2), " 0");
+    EXPECT_NE(first[2].find("ReaSurroundPan"), std::string::npos);
     const Strings second = chain("2");
     ASSERT_EQ(second.size(), 1u);
     EXPECT_NE(second[0].find("ReaDelay"), std::string::npos);
     EXPECT_EQ(second[0].substr(second[0].size() - 2), " 1");
     EXPECT_EQ(undo(), (Strings{"Add TrackFX -  -1"}));
 
-    // Nothing selected in the browser: nothing is added.
-    scenario("fx-browser none\naction OB_ADDFX\n");
+    // Nothing selected in the browser: nothing is added, no window is asked for.
+    scenario("fx-browser none\nclear calls\naction OB_ADDFX\n");
     EXPECT_EQ(chain("1").size(), 3u);
     EXPECT_EQ(chain("2").size(), 1u);
+    for (const std::string& name : column("calls", "name")) EXPECT_NE(name, "\"TrackFX_SetOpen\"");
+    EXPECT_TRUE(takeFailures().empty());
 }
 
 TEST_F(FxInsertionTest, ThePluginShortcutsAreRegisteredForTheOwnersExactLoginOnly) {
