@@ -65,14 +65,13 @@ TEST_F(EnvelopeVisibilityCommandsTest, HideCommandsHideTakeTrackOrAllEnvelopesAn
 
 TEST_F(EnvelopeVisibilityCommandsTest, HideAllReadsAnEnvelopeOfManyPointsWholeAndKeepsEveryPoint) {
     // Some 60,000 points make a chunk well over a megabyte.
-    std::string lines = "track\n";
-    for (int i = 0; i < 60000; ++i) lines += "point 1 Volume " + std::to_string(i * 0.01) + " 0.5\n";
-    scenario(lines);
+    scenario("track\npoints 1 Volume 60000 0 0.0123456789 0.123456789\n");
+    ASSERT_GT(scenario("print chunk track 1\n").size(), 1000000u);
     scenario("action ZAV_HIDEENVELOPES\n");
     const sim::Envelope& env = *simHost().currentProject().tracks[0]->envelopes[0];
     EXPECT_FALSE(env.visible);
     ASSERT_EQ(env.points.size(), 60000u);
-    EXPECT_DOUBLE_EQ(env.points.back().time, 599.99);
+    EXPECT_NEAR(env.points.back().time, 59999 * 0.0123456789, 1e-6);
 }
 
 TEST_F(EnvelopeVisibilityCommandsTest,
@@ -113,6 +112,7 @@ TEST_F(EnvelopeVisibilityCommandsTest, TogglesActOnItemsOrTracksByTheLastContext
     } cases[] = {
         {"ZAV_VOLENVTOGGLE", "tracks", {"Volume=1"}, {}, {40406}},
         {"ZAV_VOLENVTOGGLE", "items", {}, {"Volume=1"}, {40693}},
+        {"ZAV_VOLENVTOGGLE", "envelopes", {"Volume=1"}, {}, {40406}},
         {"ZAV_VOLENVTOGGLE2", "tracks", {"Volume (Pre-FX)=1"}, {}, {40408}},
         {"ZAV_VOLENVTOGGLE2", "items", {}, {"Volume=1"}, {40693}},
         {"ZAV_PANENVTOGGLE", "tracks", {"Pan=1"}, {}, {40407}},
@@ -143,7 +143,7 @@ TEST_F(EnvelopeVisibilityCommandsTest, TrackToggleKeepsOtherEnvelopesUnlessTheOp
         startSessionOnNewState(options());
         scenario(
             "track selected=1\npoint 1 Pan 0 0\ntrack selected=1\npoint 2 Volume 0 1\n"
-            "envelope 2 Volume visible=0\ntrack\n");
+            "envelope 2 Volume visible=0\ntrack\ncontext tracks\n");
         if (!hideOthers) scenario("action ZAV_HIDEOTHERENVELOPESOPTION\n");
         scenario("action ZAV_VOLENVTOGGLE\n");
         EXPECT_EQ(trackEnvelopes(1), (Strings{"Pan=" + std::string(hideOthers ? "0" : "1"), "Volume=1"}));

@@ -27,11 +27,12 @@ protected:
 
 TEST_F(GuiWindowsTest, TheTestCommandOpensTheDemoWindowOnceAndItIsDrawnFromTheTimer) {
     start();
+    const size_t timersAtStart = host().registrations.timers().size();  // the timer modes that are on
     sim::GuiContext* opened = openDemo();
     ASSERT_NE(opened, nullptr);
     sim::GuiContext& demo = *opened;
     EXPECT_EQ(demo.label, kDemoTitle);
-    EXPECT_EQ(host().registrations.timers().size(), 1u);
+    EXPECT_EQ(host().registrations.timers().size(), timersAtStart + 1);
     host().tick();
     EXPECT_EQ(demo.lastTitle, "Hello World!");
     EXPECT_EQ(demo.beginDepth, 0);
@@ -64,12 +65,13 @@ TEST_F(GuiWindowsTest, TheDemoButtonShowsItsAnswerOnEveryOtherClickAndTheFieldKe
 
 TEST_F(GuiWindowsTest, ClosedByItsUserTheDemoWindowGoesAndItsTimerStops) {
     start();
+    const size_t timersAtStart = host().registrations.timers().size();
     sim::GuiContext* opened = openDemo();
     ASSERT_NE(opened, nullptr);
     sim::GuiContext& demo = *opened;
     demo.closeRequested = true;
     host().tick();
-    EXPECT_TRUE(host().registrations.timers().empty());
+    EXPECT_EQ(host().registrations.timers().size(), timersAtStart);
     // Opened again, it is a new window.
     run("ZAV_TEST");
     EXPECT_EQ(host().gui.contexts().size(), 2u);
@@ -109,12 +111,13 @@ TEST_F(GuiWindowsTest, WithoutAUsableGuiExtensionAWindowSaysSoWhenAskedForAndNot
         opts.gui = c.installed;
         opts.guiRefuses = c.refused;
         start(opts);
+        const size_t timersAtStart = host().registrations.timers().size();
         EXPECT_EQ(host().startResult(), 1);
         EXPECT_TRUE(host().console.text.empty());
         EXPECT_TRUE(messages().empty());
         run("ZAV_TEST");
         EXPECT_TRUE(host().gui.contexts().empty());
-        EXPECT_TRUE(host().registrations.timers().empty());
+        EXPECT_EQ(host().registrations.timers().size(), timersAtStart);
         EXPECT_EQ(messages(), std::vector<std::string>{std::string(kDemoTitle) + ": " + c.message});
         // The command itself went on: its undo point is there.
         ASSERT_EQ(host().undo.points().size(), 1u);

@@ -17,55 +17,60 @@ constexpr const char* kProject =
 
 class LastTouchedFxTest : public ScenarioFixture {
 protected:
-    // "NAME visible" per envelope of the owner, from `print envelopes OWNER`.
-    Strings envelopes(const std::string& owner) {
+    // "volume=V fx=V" for the owner's volume envelope and its FX parameter envelope ("-" when there is
+    // none), V its visibility, from `print envelopes OWNER`.
+    std::string shown(const std::string& owner) {
         const Strings names = column("envelopes " + owner, "name");
         const Strings visible = column("envelopes " + owner, "visible");
-        Strings shown;
-        for (size_t i = 0; i < names.size(); ++i) shown.push_back(names[i] + " " + visible[i]);
-        return shown;
+        const Strings fx = column("envelopes " + owner, "fx");
+        std::string volume = "-", parameter = "-";
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == "\"Volume\"") volume = visible[i];
+            if (!fx[i].empty()) parameter = visible[i];
+        }
+        return "volume=" + volume + " fx=" + parameter;
     }
     std::string context() { return column("project", "context").at(0); }
     std::string selectedEnvelope() { return column("project", "envelope").at(0); }
 };
 
 TEST_F(LastTouchedFxTest, TurningAKnobShowsItsEnvelopeAndAPauseShowsItAloneAndFocused) {
-    scenario(std::string(kProject) + "touch-fx 1 1 2 0.5\ntick\n");
+    scenario(std::string(kProject) + "context tracks\ntouch-fx 1 1 2 0.5\ntick\n");
     // The very first change hides nothing: the pause is measured from that call.
-    const Strings first = envelopes("1");
-    ASSERT_EQ(first.size(), 2u);
-    EXPECT_EQ(first[0], "\"Volume\" 1");
-    EXPECT_EQ(first[1].substr(first[1].size() - 2), " 1");
+    EXPECT_EQ(shown("1"), "volume=1 fx=1");
+    EXPECT_EQ(context(), "0");
 
     // Changes that follow each other within 700 ms keep the other envelopes.
-    scenario("fx-param 1 1 2 0.6\nwait 600\ntouch-fx 1 1 2 0.7\ntick\n");
-    EXPECT_EQ(envelopes("1")[0], "\"Volume\" 1");
+    scenario("wait 600\ntouch-fx 1 1 2 0.6\ntick\nwait 650\nfx-param 1 1 2 0.7\ntick\n");
+    EXPECT_EQ(shown("1"), "volume=1 fx=1");
+    EXPECT_EQ(context(), "0");
 
     // Idle ticks for a second do not restart the measurement: the next change comes after a pause.
-    scenario("idle 1000\ntouch-fx 1 1 2 0.8\ntick\n");
-    const Strings paused = envelopes("1");
-    EXPECT_EQ(paused[0], "\"Volume\" 0");
-    EXPECT_EQ(paused[1].substr(paused[1].size() - 2), " 1");
+    scenario("idle 1000\nfx-param 1 1 2 0.8\ntick\n");
+    EXPECT_EQ(shown("1"), "volume=0 fx=1");
     EXPECT_EQ(context(), "2");
+    EXPECT_EQ(selectedEnvelope(), "\"1 Gain-Low Shelf / ReaEQ (Cockos)\"");
+    EXPECT_TRUE(undo().empty());
 }
 
 TEST_F(LastTouchedFxTest, ThePauseIsMeasuredSinceTheLastUpdateNotSinceStartUp) {
-    scenario(std::string(kProject) + "touch-fx 1 1 2 0.1\ntick\n");
+    scenario(std::string(kProject) + "context tracks\ntouch-fx 1 1 2 0.1\ntick\n");
     // Updates every 400 ms for two seconds: none of them follows a pause.
     for (int i = 2; i <= 6; ++i) {
-        scenario("wait 400\ntouch-fx 1 1 2 0." + std::to_string(i) + "\ntick\n");
-        EXPECT_EQ(envelopes("1")[0], "\"Volume\" 1") << i;
+        scenario("wait 400\nfx-param 1 1 2 0." + std::to_string(i) + "\ntick\n");
+        EXPECT_EQ(shown("1"), "volume=1 fx=1") << i;
     }
     EXPECT_EQ(context(), "0");
-    scenario("wait 701\ntouch-fx 1 1 2 0.9\ntick\n");
-    EXPECT_EQ(envelopes("1")[0], "\"Volume\" 0");
+    scenario("wait 701\nfx-param 1 1 2 0.9\ntick\n");
+    EXPECT_EQ(shown("1"), "volume=0 fx=1");
+    EXPECT_EQ(context(), "2");
 }
 
 TEST_F(LastTouchedFxTest, WithTheOptionOffAPauseHidesNothingAndFocusesNothing) {
     scenario(std::string(kProject) +
-             "action ZAV_HIDEOTHERENVELOPESOPTION\ntouch-fx 1 1 2 0.1\ntick\n"
-             "wait 1000\ntouch-fx 1 1 2 0.2\ntick\n");
-    EXPECT_EQ(envelopes("1")[0], "\"Volume\" 1");
+             "context tracks\naction ZAV_HIDEOTHERENVELOPESOPTION\ntouch-fx 1 1 2 0.1\ntick\n"
+             "wait 1000\nfx-param 1 1 2 0.2\ntick\n");
+    EXPECT_EQ(shown("1"), "volume=1 fx=1");
     EXPECT_EQ(context(), "0");
 }
 
@@ -79,38 +84,38 @@ TEST_F(LastTouchedFxTest, AnIdleTickReadsTheParameterOnlyAndTouchesNoChunk) {
 }
 
 TEST_F(LastTouchedFxTest, ALonePointFollowsTheKnobInTrimModeOnly) {
+    // The parameter's new envelope has one point, at the value it had.
     scenario(std::string(kProject) + "touch-fx 1 1 2 0.5\ntick\n");
-    // The new envelope has no point yet: nothing to follow.
-    scenario("point 1 fx:1:2 1 0.5\ntouch-fx 1 1 2 0.75\ntick\n");
+    EXPECT_EQ(column("envelope 1 fx:1:2", "value"), (Strings{"0.500000"}));
+    scenario("fx-param 1 1 2 0.75\ntick\n");
     EXPECT_EQ(column("envelope 1 fx:1:2", "value"), (Strings{"0.750000"}));
-    scenario("set track 1 I_AUTOMODE 1\ntouch-fx 1 1 2 0.25\ntick\n");
+    // In read mode the envelope is the automation: the point stays.
+    scenario("set track 1 I_AUTOMODE 1\nfx-param 1 1 2 0.25\ntick\n");
     EXPECT_EQ(column("envelope 1 fx:1:2", "value"), (Strings{"0.750000"}));
+    // With two points there is no single value to follow.
+    scenario("set track 1 I_AUTOMODE 0\npoint 1 fx:1:2 2 0.75\nfx-param 1 1 2 0.5\ntick\n");
+    EXPECT_EQ(column("envelope 1 fx:1:2", "value"), (Strings{"0.750000", "0.750000"}));
 }
 
 TEST_F(LastTouchedFxTest, TakeParametersShowTheirEnvelopeAndHideTheItemsOthersAfterAPause) {
-    scenario(std::string(kProject) + "touch-fx 2:1 1 1 0.5\ntick\n");
-    const Strings first = envelopes("2:1");
-    ASSERT_EQ(first.size(), 2u);
-    EXPECT_EQ(first[0], "\"Volume\" 1");
-    scenario("wait 800\ntouch-fx 2:1 1 1 0.6\ntick\n");
-    const Strings paused = envelopes("2:1");
-    EXPECT_EQ(paused[0], "\"Volume\" 0");
-    EXPECT_EQ(paused[1].substr(paused[1].size() - 2), " 1");
+    scenario(std::string(kProject) + "context tracks\ntouch-fx 2:1 1 1 0.5\ntick\n");
+    EXPECT_EQ(shown("2:1"), "volume=1 fx=1");
+    scenario("wait 800\nfx-param 2:1 1 1 0.6\ntick\n");
+    EXPECT_EQ(shown("2:1"), "volume=0 fx=1");
     EXPECT_EQ(context(), "2");
+    EXPECT_EQ(selectedEnvelope(), "\"2:1 Thresh / ReaComp (Cockos)\"");
+    // The track's own envelopes are not the item's.
+    EXPECT_EQ(shown("1"), "volume=1 fx=-");
 }
 
 TEST_F(LastTouchedFxTest, ToggleOnATrackFxShowsAloneAndFocusedThenHidesEverything) {
-    scenario(std::string(kProject) + "action ZAV_AUTOSHOWLASTTOUCHED\ntouch-fx 1 1 2 0.5\n");
+    scenario(std::string(kProject) + "action ZAV_AUTOSHOWLASTTOUCHED\ncontext tracks\ntouch-fx 1 1 2 0.5\n");
     scenario("action ZAV_TOGGLELASTTOUCHEDFX\n");
-    const Strings shown = envelopes("1");
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0], "\"Volume\" 0");
-    EXPECT_EQ(shown[1].substr(shown[1].size() - 2), " 1");
+    EXPECT_EQ(shown("1"), "volume=0 fx=1");
     EXPECT_EQ(context(), "2");
+    EXPECT_EQ(selectedEnvelope(), "\"1 Gain-Low Shelf / ReaEQ (Cockos)\"");
     scenario("context tracks\naction ZAV_TOGGLELASTTOUCHEDFX\n");
-    const Strings hidden = envelopes("1");
-    EXPECT_EQ(hidden[0], "\"Volume\" 0");
-    EXPECT_EQ(hidden[1].substr(hidden[1].size() - 2), " 0");
+    EXPECT_EQ(shown("1"), "volume=0 fx=0");
     EXPECT_EQ(context(), "0");
     EXPECT_TRUE(undo().empty());
 }
@@ -119,25 +124,25 @@ TEST_F(LastTouchedFxTest, ToggleOnATakeFxKeepsTheEnvelopeShownAndFocusesItTheSec
     scenario(std::string(kProject) +
              "action ZAV_AUTOSHOWLASTTOUCHED\ntouch-fx 2:1 1 1 0.5\ncontext tracks\n");
     scenario("action ZAV_TOGGLELASTTOUCHEDFX\n");
-    Strings shown = envelopes("2:1");
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0], "\"Volume\" 0");
-    EXPECT_EQ(shown[1].substr(shown[1].size() - 2), " 1");
+    EXPECT_EQ(shown("2:1"), "volume=0 fx=1");
     EXPECT_EQ(context(), "0");
     scenario("action ZAV_TOGGLELASTTOUCHEDFX\n");
-    shown = envelopes("2:1");
-    EXPECT_EQ(shown[1].substr(shown[1].size() - 2), " 1");
+    EXPECT_EQ(shown("2:1"), "volume=0 fx=1");
     EXPECT_EQ(context(), "2");
+    EXPECT_EQ(selectedEnvelope(), "\"2:1 Thresh / ReaComp (Cockos)\"");
 }
 
-TEST_F(LastTouchedFxTest, RecordInputParametersAndTheMasterAreLeftAlone) {
+TEST_F(LastTouchedFxTest, RecordInputParametersAndNoParameterAreLeftAlone) {
     // ReaEQ is FX 1 of the normal chain: an input-chain number cut to its low bits would name it.
     for (const char* touch : {"touch-fx 1 1 2 0.5 rec=1\n", "touch-fx none\n"}) {
         SCOPED_TRACE(touch);
         startSessionOnNewState(options());
         scenario(std::string(kProject) + "fx 1 ReaEQ rec=1\n" + touch +
                  "tick\naction ZAV_TOGGLELASTTOUCHEDFX\n");
-        EXPECT_EQ(envelopes("1"), (Strings{"\"Volume\" 1"}));
+        EXPECT_EQ(shown("1"), "volume=1 fx=-");
+        EXPECT_EQ(column("envelopes", "fx"), (Strings{"", ""}));
+        // Nothing further is asked of the host.
+        EXPECT_EQ(scenario("clear calls\ntick\nprint calls\n"), "name=\"GetLastTouchedFX\" count=1\n");
         EXPECT_TRUE(takeFailures().empty());
     }
 }

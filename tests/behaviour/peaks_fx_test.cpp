@@ -53,12 +53,17 @@ protected:
         opts.login = login;
         startSessionOnNewState(opts);
     }
-    // "NAME open" per FX of the owner, in chain order.
+    // "NAME open" per FX of the owner, in chain order, the name without its type and maker.
     Strings chain(const std::string& owner) {
         const Strings names = column("fx " + owner, "name");
         const Strings open = column("fx " + owner, "open");
         Strings fx;
-        for (size_t i = 0; i < names.size(); ++i) fx.push_back(names[i] + " " + open[i]);
+        for (size_t i = 0; i < names.size(); ++i) {
+            std::string name = names[i].substr(1, names[i].size() - 2);
+            if (name.rfind("VST: ", 0) == 0) name = name.substr(5);
+            const size_t maker = name.find(" (");
+            fx.push_back(name.substr(0, maker) + " " + open[i]);
+        }
         return fx;
     }
 };
@@ -68,29 +73,20 @@ TEST_F(FxInsertionTest, OnTracksAPluginGoesBeforeTheSurroundPannerOrAtTheEndWith
     scenario(
         "plugin Altiverb\ntrack selected=1\nfx 1 ReaEQ\nfx 1 ReaComp\nfx 1 ReaSurroundPan\n"
         "track selected=1\nfx 2 ReaEQ\ntrack\ncontext tracks\naction OB_addAltiverb\n");
-    const Strings first = chain("1");
-    ASSERT_EQ(first.size(), 4u);
-    EXPECT_NE(first[2].find("Altiverb"), std::string::npos);
-    EXPECT_EQ(first[2].substr(first[2].size() - 2), " 0");
-    EXPECT_NE(first[3].find("ReaSurroundPan"), std::string::npos);
-    const Strings second = chain("2");
-    ASSERT_EQ(second.size(), 2u);
-    EXPECT_NE(second[1].find("Altiverb"), std::string::npos);
-    EXPECT_EQ(second[1].substr(second[1].size() - 2), " 1");
+    EXPECT_EQ(chain("1"), (Strings{"ReaEQ 0", "ReaComp 0", "Altiverb 0", "ReaSurroundPan 0"}));
+    EXPECT_EQ(chain("2"), (Strings{"ReaEQ 0", "Altiverb 1"}));
     EXPECT_TRUE(chain("3").empty());
     EXPECT_EQ(undo(), (Strings{"Add TrackFX - Altiverb -1"}));
 
     // Once there it is recalled, panner or not: no second instance, its window shown.
     scenario("action OB_addAltiverb\n");
-    const Strings again = chain("1");
-    ASSERT_EQ(again.size(), 4u);
-    EXPECT_EQ(again[2].substr(again[2].size() - 2), " 1");
-    EXPECT_EQ(chain("2").size(), 2u);
+    EXPECT_EQ(chain("1"), (Strings{"ReaEQ 0", "ReaComp 0", "Altiverb 1", "ReaSurroundPan 0"}));
+    EXPECT_EQ(chain("2"), (Strings{"ReaEQ 0", "Altiverb 1"}));
 
     // Undo takes the chains back.
     scenario("undo\nundo\n");
-    EXPECT_EQ(chain("1").size(), 3u);
-    EXPECT_EQ(chain("2").size(), 1u);
+    EXPECT_EQ(chain("1"), (Strings{"ReaEQ 0", "ReaComp 0", "ReaSurroundPan 0"}));
+    EXPECT_EQ(chain("2"), (Strings{"ReaEQ 0"}));
 }
 
 TEST_F(FxInsertionTest, InTheItemContextTheActiveTakesOfTheSelectedItemsGetIt) {
@@ -98,11 +94,8 @@ TEST_F(FxInsertionTest, InTheItemContextTheActiveTakesOfTheSelectedItemsGetIt) {
     scenario(
         "plugin Altiverb\ntrack selected=1\nitem 1 0 1 selected=1\nitem 1 2 3 selected=1 takes=0\n"
         "item 1 4 5 selected=1\nfx 1:3 ReaSurroundPan\ncontext items\naction OB_addAltiverb\n");
-    EXPECT_EQ(chain("1:1").size(), 1u);
-    EXPECT_EQ(chain("1:1")[0].substr(chain("1:1")[0].size() - 2), " 1");
-    const Strings third = chain("1:3");
-    ASSERT_EQ(third.size(), 2u);
-    EXPECT_NE(third[0].find("Altiverb"), std::string::npos);
+    EXPECT_EQ(chain("1:1"), (Strings{"Altiverb 1"}));
+    EXPECT_EQ(chain("1:3"), (Strings{"Altiverb 0", "ReaSurroundPan 0"}));
     EXPECT_TRUE(chain("1").empty());
     EXPECT_EQ(undo(), (Strings{"Add TakeFX - Altiverb -1"}));
     EXPECT_TRUE(takeFailures().empty());
@@ -113,7 +106,7 @@ TEST_F(FxInsertionTest, APluginThatIsNotInstalledOpensNoWindow) {
     scenario(
         "track selected=1\nfx 1 ReaSurroundPan\ntrack selected=1\ncontext tracks\nclear calls\n"
         "action OB_addSatin\n");
-    EXPECT_EQ(chain("1").size(), 1u);
+    EXPECT_EQ(chain("1"), (Strings{"ReaSurroundPan 0"}));
     EXPECT_TRUE(chain("2").empty());
     for (const std::string& name : column("calls", "name")) EXPECT_NE(name, "\"TrackFX_SetOpen\"");
     EXPECT_EQ(undo(), (Strings{"Add TrackFX - Satin -1"}));
@@ -121,23 +114,20 @@ TEST_F(FxInsertionTest, APluginThatIsNotInstalledOpensNoWindow) {
 }
 
 TEST_F(FxInsertionTest, TheBrowserCommandAddsTheBrowsersSelectionInFrontOfThePanner) {
+    // A ReaDelay there already is not recalled: the browser's choice always goes in as a new instance.
     scenario(
-        "track selected=1\nfx 1 ReaEQ\nfx 1 ReaSurroundPan\ntrack selected=1\n"
+        "track selected=1\nfx 1 ReaDelay\nfx 1 ReaSurroundPan\ntrack selected=1\n"
         "fx-browser ReaDelay\ncontext tracks\naction OB_ADDFX\n");
-    const Strings first = chain("1");
-    ASSERT_EQ(first.size(), 3u);
-    EXPECT_NE(first[1].find("ReaDelay"), std::string::npos);
-    EXPECT_EQ(first[1].substr(first[1].size() - 2), " 0");
-    const Strings second = chain("2");
-    ASSERT_EQ(second.size(), 1u);
-    EXPECT_NE(second[0].find("ReaDelay"), std::string::npos);
-    EXPECT_EQ(second[0].substr(second[0].size() - 2), " 1");
+    EXPECT_EQ(chain("1"), (Strings{"ReaDelay 0", "ReaDelay 0", "ReaSurroundPan 0"}));
+    EXPECT_EQ(chain("2"), (Strings{"ReaDelay 1"}));
     EXPECT_EQ(undo(), (Strings{"Add TrackFX -  -1"}));
 
-    // Nothing selected in the browser: nothing is added.
-    scenario("fx-browser none\naction OB_ADDFX\n");
+    // Nothing selected in the browser: nothing is added, no window is asked for.
+    scenario("fx-browser none\nclear calls\naction OB_ADDFX\n");
     EXPECT_EQ(chain("1").size(), 3u);
     EXPECT_EQ(chain("2").size(), 1u);
+    for (const std::string& name : column("calls", "name")) EXPECT_NE(name, "\"TrackFX_SetOpen\"");
+    EXPECT_TRUE(takeFailures().empty());
 }
 
 TEST_F(FxInsertionTest, ThePluginShortcutsAreRegisteredForTheOwnersExactLoginOnly) {

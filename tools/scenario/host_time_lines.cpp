@@ -90,6 +90,12 @@ void clear(Session& session, const Args& args) {
     session.host().calls.clear();
 }
 
+// "OWNER NAME" of the selected envelope; empty when none is selected.
+std::string selectedEnvelopeName(Session& session, const sim::Project& project) {
+    const sim::Envelope* selected = project.selectedEnvelope;
+    return selected ? envelopeOwner(session, *selected) + " " + selected->name : std::string();
+}
+
 void printProject(Session& session, const Args& args) {
     expectArgs(args, 0, 0, "print project");
     const sim::Project& project = session.host().currentProject();
@@ -105,7 +111,11 @@ void printProject(Session& session, const Args& args) {
                       .integer("changes", project.stateChangeCount)
                       .number("zoom", project.view.arrange.zoom)
                       .number("scroll", project.view.arrange.scroll)
-                      .number("length", sim::projectLength(project)));
+                      .number("length", sim::projectLength(project))
+                      .number("tempo", project.tempo)
+                      .number("grid", project.grid.division)
+                      .integer("context", session.host().focus.cursorContext)
+                      .text("envelope", selectedEnvelopeName(session, project)));
 }
 
 void printHostToggles(Session& session, const Args& args) {

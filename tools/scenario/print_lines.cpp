@@ -1,4 +1,6 @@
 // `print`: what the host holds, one line per thing.
+#include <cstring>
+
 #include "scenario/record.h"
 #include "scenario/scenario.h"
 #include "scenario/shown.h"
@@ -93,9 +95,27 @@ const PrintTable& printers() {
         addFilePrinters(printers);
         addHostTimePrinters(printers);
         addTabPrinters(printers);
+        addFxPrinters(printers);
         return printers;
     }();
     return table;
+}
+
+void printConfig(Session& session, const Args& args) {
+    expectArgs(args, 1, 1, "print config NAME");
+    const sim::ConfigAddress found = configNamed(session, args[0]);
+    Record record;
+    record.text("name", args[0]);
+    if (found.size == sizeof(double)) {
+        double value = 0.0;
+        std::memcpy(&value, found.address, sizeof value);
+        record.number("value", value);
+    } else {
+        int value = 0;
+        std::memcpy(&value, found.address, sizeof value);
+        record.integer("value", value);
+    }
+    session.print(record);
 }
 
 void print(Session& session, const Args& args) {
@@ -123,6 +143,7 @@ void addCorePrinters(PrintTable& table) {
     table["messages"] = &printMessages;
     table["menu"] = &printMenu;
     table["calls"] = &printCalls;
+    table["config"] = &printConfig;
 }
 
 void addPrintLines(LineTable& table) {

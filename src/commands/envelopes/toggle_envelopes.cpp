@@ -19,7 +19,6 @@ struct ItemEnvelopes {
         MediaItem_Take* take = GetActiveTake(item);
         return take ? GetTakeEnvelopeByName(take, name) : nullptr;
     }
-    static bool hasEnvelopes(MediaItem* item) { return GetActiveTake(item) != nullptr; }
     static void select(MediaItem* item, bool selected) { SetMediaItemSelected(item, selected); }
     static int countSelected() { return CountSelectedMediaItems(nullptr); }
     static void add(const char* name) { AddTakeEnvelope(name); }
@@ -30,7 +29,6 @@ struct TrackEnvelopes {
     static TrackEnvelope* find(MediaTrack* track, const char* name) {
         return GetTrackEnvelopeByName(track, name);
     }
-    static bool hasEnvelopes(MediaTrack*) { return true; }
     static void select(MediaTrack* track, bool selected) { SetTrackSelected(track, selected); }
     static int countSelected() { return CountSelectedTracks(nullptr); }
     static void add(const char* name) { AddTrackEnvelope(name); }
@@ -51,7 +49,6 @@ void toggle(std::vector<typename Envelopes::Owner*>& owners, const char* name) {
     const bool hideOthers = OptionIsOn(kHideOtherEnvelopesOption);
     for (auto* owner : owners) {
         Envelopes::select(owner, true);
-        if (!Envelopes::hasEnvelopes(owner)) continue;
         if (hideOthers) HideEnvelopes(owner);
         if (TrackEnvelope* env = Envelopes::find(owner, name)) SetEnvelopeVis(env, !anyVisible);
     }
