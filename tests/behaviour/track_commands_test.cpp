@@ -40,8 +40,10 @@ TEST_F(TrackCommandsTest, HeightStepsDoubleOrHalveUpTo600AndGoByHalfAboveIt) {
         SCOPED_TRACE(std::string(c.action) + " " + std::to_string(c.height));
         scenario("new-project\ntrack height=" + std::to_string(c.height) + " selected=1\ntrack height=601\n");
         commands();
+        const int adjustments = simHost().trackListAdjustments;
         scenario(std::string("action ") + c.action + "\n");
         EXPECT_EQ(heightOverrides(), (std::vector<int>{c.selectedResult, c.otherResult}));
+        EXPECT_EQ(simHost().trackListAdjustments, adjustments + 1);
     }
     // None of them records an undo point.
     EXPECT_TRUE(undo().empty());
