@@ -74,6 +74,7 @@ const LineTable& lineTable() {
         addHostTimeLines(lines);
         addTabLines(lines);
         addViewLines(lines);
+        addMarkerLines(lines);
         return lines;
     }();
     return table;

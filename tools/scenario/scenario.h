@@ -32,6 +32,7 @@ void addFileLines(LineTable& table);
 void addHostTimeLines(LineTable& table);
 void addTabLines(LineTable& table);
 void addViewLines(LineTable& table);
+void addMarkerLines(LineTable& table);
 
 // Each family of `print` subcommands adds its printers to the table.
 void addCorePrinters(PrintTable& table);
