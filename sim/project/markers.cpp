@@ -4,6 +4,11 @@
 
 namespace sim {
 
+bool operator==(const Marker& a, const Marker& b) {
+    return a.number == b.number && a.region == b.region && a.position == b.position && a.end == b.end &&
+           a.name == b.name && a.color == b.color && a.flags == b.flags && a.guid == b.guid;
+}
+
 Marker& addMarker(Markers& markers, Marker marker) {
     if (marker.number <= 0) {
         int highest = 0;

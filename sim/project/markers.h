@@ -13,8 +13,14 @@ struct Marker {
     double end = 0.0;  // a region's end; a marker's position again
     std::string name;
     int color = 0;
+    int flags = 0;  // the MARKER line's flags beside the region bit: &8 selected, &16 hidden
     std::string guid;
 };
+
+bool operator==(const Marker& a, const Marker& b);
+inline bool operator!=(const Marker& a, const Marker& b) {
+    return !(a == b);
+}
 
 // Kept in the order of their positions (a marker before a region at the same position).
 using Markers = std::vector<Marker>;

@@ -75,6 +75,7 @@ const LineTable& lineTable() {
         addTabLines(lines);
         addViewLines(lines);
         addFxLines(lines);
+        addMarkerLines(lines);
         return lines;
     }();
     return table;

@@ -33,6 +33,7 @@ void addHostTimeLines(LineTable& table);
 void addTabLines(LineTable& table);
 void addViewLines(LineTable& table);
 void addFxLines(LineTable& table);
+void addMarkerLines(LineTable& table);
 
 // Each family of `print` subcommands adds its printers to the table.
 void addCorePrinters(PrintTable& table);
