@@ -132,6 +132,18 @@ TEST_F(LastTouchedFxTest, ToggleOnATakeFxKeepsTheEnvelopeShownAndFocusesItTheSec
     EXPECT_EQ(selectedEnvelope(), "\"2:1 Thresh / ReaComp (Cockos)\"");
 }
 
+TEST_F(LastTouchedFxTest, ATakeFxIsFoundByItsItemAndTakeNumbers) {
+    // The second item of the track, its second take: both numbers count in what the host reports.
+    scenario("track\ntrack\nitem 2 0 1\nitem 2 2 3\n");
+    sim::Item& item = *simHost().currentProject().tracks[1]->items[1];
+    simHost().currentProject().addTake(item);
+    item.activeTake = 1;
+    scenario("fx 2:2 ReaComp\ntouch-fx 2:2 1 1 0.5\ntick\n");
+    EXPECT_EQ(item.takes[1]->envelopes.size(), 1u);
+    EXPECT_TRUE(item.takes[0]->envelopes.empty());
+    EXPECT_EQ(column("envelopes", "fx"), (Strings{"1"}));
+}
+
 TEST_F(LastTouchedFxTest, RecordInputParametersAndNoParameterAreLeftAlone) {
     // ReaEQ is FX 1 of the normal chain: an input-chain number cut to its low bits would name it.
     for (const char* touch : {"touch-fx 1 1 2 0.5 rec=1\n", "touch-fx none\n"}) {
