@@ -21,9 +21,12 @@
 #include "state/dialogs.h"
 #include "state/edit_cursor_moves.h"
 #include "state/extstate_store.h"
+#include "state/focus.h"
 #include "state/host_clock.h"
 #include "state/media_files.h"
 #include "state/menus.h"
+#include "state/plugin_catalogue.h"
+#include "state/project_tabs.h"
 #include "state/registrations.h"
 #include "state/undo_log.h"
 
@@ -110,8 +113,11 @@ public:
     GuiStandIn gui;
     Desktop desktop;
     HostClock clock;  // host time: see host_time.h
+    PluginCatalogue plugins;
+    Focus focus;
     std::vector<std::unique_ptr<Project>> projects;
     int currentProjectIndex = 0;
+    ProjectTabs tabs;  // per tab: needs saving, saves, the undo history while not current (host_tabs.h)
     std::map<std::string, long> calls;
     std::map<std::string, long> undocumentedCalls;  // per host function, calls in an undocumented form
     std::vector<EditCursorMove> editCursorMoves;    // every SetEditCurPos, in order

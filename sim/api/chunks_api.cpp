@@ -32,7 +32,10 @@ bool getTrackStateChunk(MediaTrack* handle, char* buffer, int size, bool) {
 
 bool setTrackStateChunk(MediaTrack* handle, const char* text, bool) {
     Track* track = fromHandle<Track>(handle);
-    return track && text && projectfile::applyTrackChunk(*track, text);
+    if (!track || !text || !projectfile::applyTrackChunk(*track, text)) return false;
+    // The sources read from the chunk are files the host knows: their lengths are the files' own.
+    Host::current().media.applyTo(*track);
+    return true;
 }
 
 bool getItemStateChunk(MediaItem* handle, char* buffer, int size, bool) {
@@ -42,7 +45,9 @@ bool getItemStateChunk(MediaItem* handle, char* buffer, int size, bool) {
 
 bool setItemStateChunk(MediaItem* handle, const char* text, bool) {
     Item* item = fromHandle<Item>(handle);
-    return item && text && projectfile::applyItemChunk(*item, text);
+    if (!item || !text || !projectfile::applyItemChunk(*item, text)) return false;
+    Host::current().media.applyTo(*item);
+    return true;
 }
 
 bool getEnvelopeStateChunk(TrackEnvelope* handle, char* buffer, int size, bool) {

@@ -87,10 +87,15 @@ TrackEnvelope* getSelectedEnvelope(ReaProject* proj) {
 
 MediaItem_Take* envelopeGetParentTake(TrackEnvelope* handle, int* fxIndex, int* parameterIndex) {
     if (!fxIndex || !parameterIndex) undocumentedCall("Envelope_GetParentTake", "a null index out");
-    // The model has no FX envelopes: both indexes are always -1.
-    if (fxIndex) *fxIndex = -1;
-    if (parameterIndex) *parameterIndex = -1;
+    // An FX parameter envelope names its FX in the owner's chain and its parameter; others -1 and -1.
     const Envelope* envelope = envelopeOf(handle);
+    int fx = -1;
+    if (envelope && envelope->isFx()) {
+        const FxChain& chain = envelope->take ? envelope->take->fx : envelope->track->fx;
+        fx = fxIndexOf(chain, envelope->fxGuid);
+    }
+    if (fxIndex) *fxIndex = fx;
+    if (parameterIndex) *parameterIndex = fx >= 0 ? envelope->fxParameter : -1;
     return envelope ? sim::handle<MediaItem_Take>(envelope->take) : nullptr;
 }
 

@@ -10,15 +10,22 @@ void provideUndoApi(FunctionTable& table);
 void provideDialogsApi(FunctionTable& table);
 void provideConfigApi(FunctionTable& table);
 void provideProjectsApi(FunctionTable& table);
+void provideProjectTabsApi(FunctionTable& table);
 void provideCommandsApi(FunctionTable& table);
 void provideCursorsApi(FunctionTable& table);
 void provideMouseApi(FunctionTable& table);
 void provideTracksApi(FunctionTable& table);
+void provideTrackViewApi(FunctionTable& table);
+void provideViewApi(FunctionTable& table);
 void provideItemsApi(FunctionTable& table);
 void provideEnvelopesApi(FunctionTable& table);
 void provideChunksApi(FunctionTable& table);
 void provideClockApi(FunctionTable& table);
 void provideTransportApi(FunctionTable& table);
+void provideFxApi(FunctionTable& table);
+void provideFocusApi(FunctionTable& table);
+void provideNudgeApi(FunctionTable& table);
+void provideProjectInfoApi(FunctionTable& table);
 
 // Every host function, area by area.
 inline void provideHostApi(FunctionTable& table) {
@@ -27,15 +34,22 @@ inline void provideHostApi(FunctionTable& table) {
     provideDialogsApi(table);
     provideConfigApi(table);
     provideProjectsApi(table);
+    provideProjectTabsApi(table);
     provideCommandsApi(table);
     provideCursorsApi(table);
     provideMouseApi(table);
     provideTracksApi(table);
+    provideTrackViewApi(table);
+    provideViewApi(table);
     provideItemsApi(table);
     provideEnvelopesApi(table);
     provideChunksApi(table);
     provideClockApi(table);
     provideTransportApi(table);
+    provideFxApi(table);
+    provideFocusApi(table);
+    provideNudgeApi(table);
+    provideProjectInfoApi(table);
 }
 
 // The GUI extension's two entry points.

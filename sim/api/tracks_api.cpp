@@ -30,6 +30,12 @@ MediaTrack* getTrack(ReaProject* proj, int index) { return handleOf(Host::curren
 
 MediaTrack* getMasterTrack(ReaProject* proj) { return handleOf(Host::current().project(proj).master.get()); }
 
+// The control-surface numbering: 0 the master, 1 the first track; the mixer shows the same tracks.
+MediaTrack* csurfTrackFromId(int id, bool) {
+    Project& project = Host::current().currentProject();
+    return handleOf(id == 0 ? project.master.get() : project.track(id - 1));
+}
+
 int countSelectedTracks(ReaProject* proj) {
     return static_cast<int>(Host::current().project(proj).index().selectedTracks.size());
 }
@@ -188,6 +194,7 @@ void provideTracksApi(FunctionTable& table) {
     table.provide<CountTracks, &countTracks>();
     table.provide<GetTrack, &getTrack>();
     table.provide<GetMasterTrack, &getMasterTrack>();
+    table.provide<CSurf_TrackFromID, &csurfTrackFromId>();
     table.provide<CountSelectedTracks, &countSelectedTracks>();
     table.provide<GetSelectedTrack, &getSelectedTrack>();
     table.provide<IsTrackSelected, &isTrackSelected>();

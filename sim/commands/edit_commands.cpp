@@ -9,6 +9,7 @@ void defineEditCommands(HostCommands& commands) {
     defineSplitCommands(commands);
     defineStretchMarkerCommands(commands);
     definePasteCommands(commands);
+    defineCutCommands(commands);
 }
 
 }  // namespace sim

@@ -15,5 +15,7 @@ void defineFadeAndTrimCommands(HostCommands& commands);
 void defineSplitCommands(HostCommands& commands);
 void defineStretchMarkerCommands(HostCommands& commands);
 void definePasteCommands(HostCommands& commands);
+// 40699, the cut of the razor areas' contents or of the selected items.
+void defineCutCommands(HostCommands& commands);
 
 }  // namespace sim

@@ -21,10 +21,10 @@ constexpr int kCursorToStartOfItems = 41173;
 constexpr int kCursorToEndOfItems = 41174;
 constexpr int kSnapping = 1157;
 
-// The project grid: a quarter note at the project's tempo.
+// The nearest line of the project grid.
 double gridLineNear(const Project& project, double time) {
-    if (!(project.tempo > 0)) return time;
-    const double grid = 60.0 / project.tempo;
+    const double grid = gridSeconds(project.grid, project.tempo);
+    if (!(grid > 0)) return time;
     return std::round(time / grid) * grid;
 }
 
@@ -76,6 +76,7 @@ bool moveEditCursor(Project& project, double time, bool seekPlay) {
     if (project.cursor == target) return false;
     project.cursor = target;
     project.changed();
+    ++project.viewChanges;
     return true;
 }
 

@@ -44,7 +44,15 @@ void defineEnvelopeCommands(HostCommands& commands) {
     commands.define(40408,
                     [](Host&, Project& project) { toggleOnSelectedTracks(project, "Volume (Pre-FX)"); });
     commands.define(40409, [](Host&, Project& project) { toggleOnSelectedTracks(project, "Pan (Pre-FX)"); });
-    commands.define(41871, [](Host&, Project& project) { toggleOnSelectedTracks(project, "Mute"); });
+    commands.define(40867, [](Host&, Project& project) { toggleOnSelectedTracks(project, "Mute"); });
+    // Track: Select mute envelope: the first selected track's, when it has one; nothing is added.
+    commands.define(41871, [](Host&, Project& project) {
+        const auto& selected = project.index().selectedTracks;
+        Envelope* mute = selected.empty() ? nullptr : findEnvelope(*selected.front(), "Mute");
+        if (!mute || project.selectedEnvelope == mute) return;
+        project.selectedEnvelope = mute;
+        project.changed();
+    });
     // Take: toggle the volume, pan and pitch envelopes of the active take.
     commands.define(40693, [](Host&, Project& project) { toggleOnSelectedTakes(project, "Volume"); });
     commands.define(40694, [](Host&, Project& project) { toggleOnSelectedTakes(project, "Pan"); });

@@ -1,9 +1,14 @@
 #include "commands/host_commands.h"
 
+#include "commands/clear_commands.h"
 #include "commands/edit_commands.h"
 #include "commands/envelope_commands.h"
 #include "commands/item_commands.h"
 #include "commands/project_commands.h"
+#include "commands/tab_commands.h"
+#include "commands/track_view_commands.h"
+#include "commands/transient_commands.h"
+#include "commands/view_commands.h"
 #include "commands/toggle_commands.h"
 
 namespace sim {
@@ -16,6 +21,11 @@ HostCommands::HostCommands() {
     defineTransportCommands(*this);
     defineLockCommands(*this);
     defineTimeSelectionCommands(*this);
+    defineTabCommands(*this);
+    defineTrackViewCommands(*this);
+    defineViewCommands(*this);
+    defineClearCommands(*this);
+    defineTransientCommands(*this);
 }
 
 void HostCommands::run(Host& host, Project& project, int command) {

@@ -26,7 +26,7 @@ void defineToggleCommands(HostCommands& commands) {
     commands.setToggle(41679, 0);
     commands.setToggle(1157, 0);
     commands.setToggle(40279, 0);
-    commands.setToggle(40621, 0);
+    commands.setToggle(40621, 1);  // a new host links the loop points to the time selection
     commands.define(1156, &flip<1156>);
     commands.define(kTrimBehindItems, &flip<kTrimBehindItems>);
     commands.define(42307, &flip<42307>);

@@ -13,8 +13,8 @@ namespace {
 
 // A row position summed in 64 bits, as an int the screen can hold.
 int toScreen(std::int64_t y) {
-    return static_cast<int>(std::clamp<std::int64_t>(y, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(y, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // The y of the top of the first track's row, in 64 bits.
@@ -28,14 +28,44 @@ std::int64_t rowTop64(const Project& project, const ArrangeArea& area, const Arr
     std::int64_t y = firstRowTop(area, view);
     for (const auto& each : project.tracks) {
         if (each.get() == &track) break;
-        y += rowHeight(*each);
+        y += rowSpan(*each);
     }
-    return y;
+    return y + (track.spacer && shownInTrackList(track) ? kSpacerHeight : 0);
+}
+
+// The tightest folder state above the track: 0 none, 1 collapsed, 2 fully collapsed.
+int enclosingCompact(const Track& track) {
+    if (track.master || !track.project) return 0;
+    int compact = 0;
+    for (const Track* parent = track.project->parentTrack(track); parent && compact < 2;
+         parent = track.project->parentTrack(*parent)) {
+        compact = std::max(compact, std::clamp(parent->folderCompact, 0, 2));
+    }
+    return compact;
 }
 
 }  // namespace
 
-int rowHeight(const Track& track) { return std::clamp(track.height(), 0, kMaxTrackHeight); }
+int rowHeight(const Track& track) {
+    const int height = std::clamp(track.height(), 0, kMaxTrackHeight);
+    switch (enclosingCompact(track)) {
+        case 0:
+            return height;
+        case 1:
+            return std::min(height, kCollapsedRowHeight);
+        default:
+            return 0;
+    }
+}
+
+bool shownInTrackList(const Track& track) {
+    return enclosingCompact(track) < 2;
+}
+
+int rowSpan(const Track& track) {
+    if (!shownInTrackList(track)) return 0;
+    return rowHeight(track) + (track.spacer ? kSpacerHeight : 0);
+}
 
 double timeAtX(const ArrangeArea& area, const ArrangeView& view, int x) {
     return view.scroll + (x - area.left) / view.zoom;
@@ -59,11 +89,14 @@ ArrangePoint pointAt(Project& project, const ArrangeArea& area, const ArrangeVie
     point.time = timeAtX(area, view, x);
     std::int64_t top = firstRowTop(area, view);
     for (const auto& track : project.tracks) {
-        const std::int64_t bottom = top + rowHeight(*track);
-        if (y >= top && y < bottom) {
+        // A spacer's gap above the row belongs to no track.
+        const std::int64_t rowStart = top + rowSpan(*track) - rowHeight(*track);
+        const std::int64_t bottom = top + rowSpan(*track);
+        if (y >= rowStart && y < bottom) {
             point.track = track.get();
             break;
         }
+        if (y < rowStart) break;
         top = bottom;
     }
     if (!point.track) return point;

@@ -33,9 +33,19 @@ struct ArrangeView {
 // functions may be anything; the headless host keeps every height within 0..kMaxTrackHeight, so that
 // row positions stay well inside the range of int even on projects of 100,000 tracks.
 constexpr int kMaxTrackHeight = 2000;
+// The gap a spacer (I_SPACER) opens above its track's row, in pixels.
+constexpr int kSpacerHeight = 12;
+// The row of a track inside a collapsed folder (I_FOLDERCOMPACT 1 on a folder above it) is at most
+// this tall; inside a fully collapsed one (2) it is not shown.
+constexpr int kCollapsedRowHeight = 24;
 
-// The height of the track's row, within 0..kMaxTrackHeight.
+// The height the track's row is shown at (I_TCPH), within 0..kMaxTrackHeight: its height, or less
+// inside a collapsed folder.
 int rowHeight(const Track& track);
+// Whether the track has a row: it lies in no fully collapsed folder.
+bool shownInTrackList(const Track& track);
+// The pixels the track takes in the track list: its row and the spacer above it, when shown.
+int rowSpan(const Track& track);
 
 double timeAtX(const ArrangeArea& area, const ArrangeView& view, int x);
 // The pixel column that shows `time` (it may lie outside the view).

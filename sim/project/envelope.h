@@ -47,7 +47,13 @@ struct Envelope : Live<Envelope> {
     std::vector<AutomationItem> automationItems;
     Track* track = nullptr;  // the owner: a track ...
     Take* take = nullptr;    // ... or a take
+    // An FX parameter envelope: the GUID (FXID) of its FX in the owner's normal chain, and the parameter;
+    // empty and -1 for a built-in envelope.
+    std::string fxGuid;
+    int fxParameter = -1;
     RppOrigin origin;
+
+    bool isFx() const { return fxParameter >= 0; }
 };
 
 // The built-in envelopes by name: the chunk name, or empty when the owner has no such envelope.

@@ -1,5 +1,7 @@
 #include "item_copy.h"
 
+#include <map>
+
 namespace sim {
 
 namespace {
@@ -28,9 +30,14 @@ std::unique_ptr<Take> copyTake(const Take& take, Item& owner, GuidSource* guids)
     copy->channelMode = take.channelMode;
     copy->reverse = take.reverse;
     copy->stretchMarkers = take.stretchMarkers;
+    // The copy's FX are new instances: their envelopes follow them to their new GUIDs.
+    copy->fx = take.fx;
+    std::map<std::string, std::string> fxGuids;
+    for (Fx& fx : copy->fx.fx) fx.guid = fxGuids[fx.guid] = guidFor(fx.guid, guids);
     for (const auto& envelope : take.envelopes) {
         auto envelopeCopy = std::make_unique<Envelope>(*envelope);
         envelopeCopy->guid = guidFor(envelope->guid, guids);
+        if (envelope->isFx()) envelopeCopy->fxGuid = fxGuids[envelope->fxGuid];
         envelopeCopy->take = copy.get();
         copy->envelopes.push_back(std::move(envelopeCopy));
     }

@@ -155,8 +155,10 @@ Take& Project::addTake(Item& item) {
 
 Envelope& Project::newEnvelope(std::vector<std::unique_ptr<Envelope>>& list, const std::string& name,
                                const std::string& chunkName) {
-    list.push_back(std::make_unique<Envelope>());
-    Envelope& envelope = *list.back();
+    // Built-in envelopes come before the FX parameter envelopes, as the project text holds them.
+    auto place = list.end();
+    while (place != list.begin() && (*(place - 1))->isFx()) --place;
+    Envelope& envelope = **list.insert(place, std::make_unique<Envelope>());
     envelope.name = name;
     envelope.chunkName = chunkName;
     envelope.guid = guids.next();

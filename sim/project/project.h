@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "envelope.h"
+#include "grid.h"
 #include "guid.h"
 #include "item.h"
+#include "markers.h"
 #include "project_view.h"
 #include "rpp_origin.h"
-#include "track.h"
 #include "state/config_vars.h"
 #include "state/locking.h"
 #include "state/transport.h"
+#include "track.h"
 
 namespace sim {
 
@@ -41,6 +43,9 @@ struct Project {
     std::string file;  // empty for an unsaved project
     ProjectSettings settings;
     int stateChangeCount = 0;
+    // Of the changes counted, those of what is shown only (the edit cursor moving, the tab becoming
+    // current): they leave a saved project clean.
+    int viewChanges = 0;
 
     std::unique_ptr<Track> master;
     std::vector<std::unique_ptr<Track>> tracks;
@@ -48,12 +53,14 @@ struct Project {
     TimeRange timeSelection;
     TimeRange loop;
     double tempo = 120.0;  // beats per minute
+    Markers markers;
     Envelope* selectedEnvelope = nullptr;
     GuidSource guids;
     RppOrigin origin;
     ProjectView view;
     Transport transport;
     Locking locking;
+    ProjectGrid grid;  // a setting of the tab: the GRID line of the project text is kept as text
 
     // Every change moves the state change count. A change to which tracks or items there are, their
     // order or folder depths must call structureChanged() instead, and a change of which items or

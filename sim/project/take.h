@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "envelope.h"
+#include "fx_chain.h"
 #include "live_objects.h"
 #include "rpp_origin.h"
 #include "source.h"
@@ -34,6 +35,7 @@ struct Take : Live<Take> {
     bool reverse = false;
     std::vector<StretchMarker> stretchMarkers;  // ordered by position
     std::vector<std::unique_ptr<Envelope>> envelopes;
+    FxChain fx;  // <TAKEFX
     Item* item = nullptr;
     RppOrigin origin;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "envelope.h"
+#include "fx_chain.h"
 #include "item.h"
 #include "live_objects.h"
 #include "rpp_origin.h"
@@ -36,6 +37,8 @@ struct Track : Live<Track> {
     std::map<std::string, std::string> extData;  // P_EXT:key
     std::vector<std::unique_ptr<Item>> items;    // ordered by position
     std::vector<std::unique_ptr<Envelope>> envelopes;
+    FxChain fx;       // <FXCHAIN
+    FxChain inputFx;  // <FXCHAIN_REC: the record-input chain
     Project* project = nullptr;
     RppOrigin origin;
 

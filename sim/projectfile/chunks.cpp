@@ -52,7 +52,7 @@ void adoptAll(std::vector<std::unique_ptr<T>>& target, std::vector<std::unique_p
     std::vector<std::unique_ptr<T>> old = std::move(target);
     target.clear();
     // Matched before any state moves, since adopting replaces the keys' texts.
-    std::unordered_map<std::string_view, std::size_t> first;
+    std::unordered_map<std::string, std::size_t> first;
     std::vector<std::size_t> next(old.size(), none);
     for (std::size_t i = old.size(); i-- > 0;) {
         auto [at, added] = first.try_emplace(key(*old[i]), i);
@@ -84,20 +84,26 @@ void adoptEnvelope(Envelope& target, Envelope&& source) {
     Take* take = target.take;
     std::string name = std::move(target.name);
     std::string chunkName = std::move(target.chunkName);
+    std::string fxGuid = std::move(target.fxGuid);
+    const int fxParameter = target.fxParameter;
     target = std::move(source);
     target.track = track;
     target.take = take;
+    target.fxGuid = std::move(fxGuid);
+    target.fxParameter = fxParameter;
     target.name = std::move(name);
     target.chunkName = std::move(chunkName);
 }
 
-const std::string& chunkNameOf(const Envelope& envelope) {
-    return envelope.chunkName;
+// Built-in envelopes are matched by their block's name, parameter envelopes by FX and parameter.
+std::string envelopeKey(const Envelope& envelope) {
+    if (!envelope.isFx()) return envelope.chunkName;
+    return envelope.chunkName + " " + envelope.fxGuid + " " + std::to_string(envelope.fxParameter);
 }
 
 template <class Owner>
 void adoptEnvelopes(Owner& owner, std::vector<std::unique_ptr<Envelope>>&& source) {
-    adoptAll(owner.envelopes, std::move(source), &chunkNameOf, &adoptEnvelope);
+    adoptAll(owner.envelopes, std::move(source), &envelopeKey, &adoptEnvelope);
 }
 
 void adoptTake(Take& target, Take&& source) {

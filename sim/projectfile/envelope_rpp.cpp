@@ -1,5 +1,6 @@
 #include "projectfile/envelope_rpp.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "projectfile/fields.h"
@@ -197,9 +198,16 @@ rpp::Node writeEnvelope(const Envelope& envelope, const std::string& tag, WriteC
         }
     }
 
+    // Points left unsorted (inserted without sorting, and never sorted) are written in time order,
+    // the order they read back in.
+    std::vector<const EnvelopePoint*> ordered;
+    ordered.reserve(envelope.points.size());
+    for (const EnvelopePoint& point : envelope.points) ordered.push_back(&point);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const EnvelopePoint* a, const EnvelopePoint* b) { return a->time < b->time; });
     std::vector<rpp::Child> points;
-    points.reserve(envelope.points.size());
-    for (const EnvelopePoint& point : envelope.points) points.emplace_back(pointLine(point));
+    points.reserve(ordered.size());
+    for (const EnvelopePoint* point : ordered) points.emplace_back(pointLine(*point));
 
     block.children() = editor.assemble({std::move(instances), std::move(points)});
     return block;

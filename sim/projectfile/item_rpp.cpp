@@ -4,6 +4,7 @@
 
 #include "projectfile/envelope_rpp.h"
 #include "projectfile/fields.h"
+#include "projectfile/fx_rpp.h"
 #include "projectfile/new_objects.h"
 #include "projectfile/source_rpp.h"
 #include "projectfile/tree.h"
@@ -156,6 +157,11 @@ std::unique_ptr<Take> readTake(const rpp::Node& block, const std::vector<std::si
                 envelope->name = takeEnvelopeName(envelope->chunkName);
                 envelope->take = take.get();
                 take->envelopes.push_back(std::move(envelope));
+            } else if (child.block().tag() == kTakeChainTag) {
+                const std::size_t first = take->envelopes.size();
+                take->fx = readFxChain(child.block(), lines[i], context, &take->envelopes);
+                for (std::size_t e = first; e < take->envelopes.size(); ++e)
+                    take->envelopes[e]->take = take.get();
             }
             continue;
         }
@@ -296,13 +302,17 @@ std::vector<rpp::Child> writeTake(const Take& take, std::size_t index, bool acti
         source.emplace_back(stretchMarkerLine(take.stretchMarkers));
     }
     std::vector<rpp::Child> envelopes;
-    for (const auto& envelope : take.envelopes)
-        envelopes.emplace_back(writeEnvelope(*envelope, envelope->chunkName, context));
+    for (const auto& envelope : take.envelopes) {
+        if (!envelope->isFx()) envelopes.emplace_back(writeEnvelope(*envelope, envelope->chunkName, context));
+    }
 
     std::vector<rpp::Child> out;
     if (!first) out.emplace_back(separatorLine(base.header(), active, empty));
     for (rpp::Child& child : editor.assemble({std::move(source), std::move(envelopes)}))
         out.push_back(std::move(child));
+    // A new chain goes after the source and its stretch markers, before the take's envelopes.
+    placeFxChain(out, take.fx, kTakeChainTag, take.envelopes, context,
+                 {"VOLENV", "PANENV", "MUTEENV", "PITCHENV"});
     return out;
 }
 

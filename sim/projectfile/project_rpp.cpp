@@ -5,6 +5,7 @@
 #include "projectfile/chunks.h"
 #include "projectfile/envelope_rpp.h"
 #include "projectfile/fields.h"
+#include "projectfile/marker_rpp.h"
 #include "projectfile/new_objects.h"
 #include "projectfile/track_rpp.h"
 #include "projectfile/tree.h"
@@ -96,6 +97,7 @@ void adopt(Project& project, Project& loaded) {
     project.loop = loaded.loop;
     project.tempo = loaded.tempo;
     project.settings = loaded.settings;
+    project.markers = std::move(loaded.markers);
     project.origin = std::move(loaded.origin);
     reserveGuids(project);
     project.structureChanged();
@@ -181,7 +183,10 @@ void readProject(const rpp::Document& document, Project& project) {
             loaded.settings.projpeaksgain = values.real(1, 1.0);
         else if (keyword == "PLAYRATE")
             loaded.settings.playrate = values.real(1, 1.0);
-        else if (keyword == "MASTERAUTOMODE")
+        else if (keyword == "SAMPLERATE") {
+            loaded.settings.sampleRate = values.real(1, 44100.0);
+            loaded.settings.useSampleRate = values.flag(2, false);
+        } else if (keyword == "MASTERAUTOMODE")
             master.automationMode = values.whole(1, 0);
         else if (keyword == "MASTERTRACKHEIGHT")
             master.heightOverride = values.whole(1, 0);
@@ -201,6 +206,7 @@ void readProject(const rpp::Document& document, Project& project) {
         }
     }
     if (!(loaded.tempo > 0.0)) throw ConversionError(1, "the project's tempo must be positive");
+    loaded.markers = readMarkers(children, lines);
     // A file without the master's GUID leaves the project tab's master its own.
     if (master.guid.empty()) master.guid = project.master->guid;
     loaded.origin = projectOrigin(root);
@@ -245,7 +251,15 @@ rpp::Document writeProject(const Project& project) {
 
     std::vector<std::size_t> slots = origin.slots;
     slots.push_back(poolSlot);
+    // The markers go where the file has its MARKER lines, else before the tracks.
+    std::vector<rpp::Child> markers;
+    const bool newMarkers = markersChanged(base.children(), project.markers);
+    slots.push_back(markerSlot(base.children(), origin.slots[1]));
     BlockEditor editor(base.children(), slots);
+    if (newMarkers) {
+        while (findLine(editor.children(), "MARKER") != rpp::Node::npos) editor.remove("MARKER");
+        for (std::string& line : markerLines(project.markers)) markers.emplace_back(std::move(line));
+    }
     const Track& master = *project.master;
     // A line the file did not have is added only for a value other than the host's default.
     auto edit = [&](std::string_view keyword, bool notDefault, auto apply) {
@@ -263,6 +277,11 @@ rpp::Document writeProject(const Project& project) {
          [&](LineFields& f) { f.setReal(1, project.settings.projtimeoffs); });
     edit("PEAKGAIN", project.settings.projpeaksgain != 1.0,
          [&](LineFields& f) { f.setReal(1, project.settings.projpeaksgain); });
+    edit("SAMPLERATE", project.settings.sampleRate != 44100.0 || project.settings.useSampleRate,
+         [&](LineFields& f) {
+             f.setReal(1, project.settings.sampleRate);
+             f.setWhole(2, project.settings.useSampleRate ? 1 : 0);
+         });
     edit("PLAYRATE", project.settings.playrate != 1.0,
          [&](LineFields& f) { f.setReal(1, project.settings.playrate); });
     edit("MASTERAUTOMODE", master.automationMode != 0,
@@ -306,7 +325,7 @@ rpp::Document writeProject(const Project& project) {
     rpp::Document document;
     document.root = rpp::Node(base.header());
     document.root.children() =
-        editor.assemble({std::move(masterEnvelopes), std::move(tracks), std::move(newPools)});
+        editor.assemble({std::move(masterEnvelopes), std::move(tracks), std::move(newPools), std::move(markers)});
     document.layout = origin.layout ? *origin.layout : rpp::Layout::project();
     return document;
 }

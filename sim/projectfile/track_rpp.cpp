@@ -5,6 +5,7 @@
 
 #include "projectfile/envelope_rpp.h"
 #include "projectfile/fields.h"
+#include "projectfile/fx_rpp.h"
 #include "projectfile/item_rpp.h"
 #include "projectfile/new_objects.h"
 #include "projectfile/tree.h"
@@ -148,6 +149,16 @@ std::unique_ptr<Track> readTrack(const rpp::Node& block, std::size_t line, ReadC
             track->envelopes.push_back(std::move(envelope));
             continue;
         }
+        if (child.isBlock() &&
+            (child.block().tag() == kTrackChainTag || child.block().tag() == kInputChainTag)) {
+            const std::size_t first = track->envelopes.size();
+            FxChain& chain = child.block().tag() == kTrackChainTag ? track->fx : track->inputFx;
+            chain = readFxChain(child.block(), lines[i], context,
+                                &chain == &track->fx ? &track->envelopes : nullptr);
+            for (std::size_t e = first; e < track->envelopes.size(); ++e)
+                track->envelopes[e]->track = track.get();
+            continue;
+        }
         if (child.isBlock()) {
             if (child.block().tag() == "EXT" && !extRead) readExtData(child.block(), track->extData);
             extRead = extRead || child.block().tag() == "EXT";
@@ -232,7 +243,7 @@ rpp::Node writeTrack(const Track& track, WriteContext& context) {
         editor.replace(ext, rpp::Child(std::move(*extension)));
     }
     for (const auto& envelope : track.envelopes) {
-        envelopes.emplace_back(writeEnvelope(*envelope, envelope->chunkName, context));
+        if (!envelope->isFx()) envelopes.emplace_back(writeEnvelope(*envelope, envelope->chunkName, context));
     }
     std::vector<rpp::Child> items;
     items.reserve(track.items.size());
@@ -243,6 +254,9 @@ rpp::Node writeTrack(const Track& track, WriteContext& context) {
     rpp::Node block(header.size() > 1 && header[1] == track.guid ? base.header()
                                                                  : "TRACK " + rpp::quote(track.guid));
     block.children() = editor.assemble({std::move(envelopes), std::move(items)});
+    placeFxChain(block.children(), track.fx, kTrackChainTag, track.envelopes, context,
+                 {"FREEZE", kInputChainTag, "ITEM"});
+    placeFxChain(block.children(), track.inputFx, kInputChainTag, track.envelopes, context, {"ITEM"});
     if (ext != rpp::Node::npos && !extension) {
         // The block read is the first EXT block among the children, before whatever the groups added.
         Children& children = block.children();

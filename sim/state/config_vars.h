@@ -11,6 +11,9 @@ struct ProjectSettings {
     double projtimeoffs = 0.0;
     double projpeaksgain = 1.0;
     double playrate = 1.0;
+    // The project sample rate (SAMPLERATE), which GetSetProjectInfo hands out; no configuration variable.
+    double sampleRate = 44100.0;
+    bool useSampleRate = false;
 };
 
 struct GlobalPreferences {

@@ -37,4 +37,14 @@ std::optional<std::string> Dialogs::askInputs(const std::string& title, const st
     return answer;
 }
 
+std::optional<std::string> Dialogs::askSaveAs(const std::string& title, const std::string& name) {
+    std::optional<std::string> answer;
+    if (!m_saveAsAnswers.empty()) {
+        answer = m_saveAsAnswers.front();
+        m_saveAsAnswers.pop_front();
+    }
+    m_log.push_back({"save-as", title, name, 0, answer ? *answer : std::string("--cancel"), {}});
+    return answer;
+}
+
 }  // namespace sim

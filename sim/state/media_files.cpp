@@ -8,7 +8,15 @@ namespace sim {
 
 void MediaFiles::add(const std::string& file, MediaFile media) {
     auto [entry, added] = m_files.emplace(file, media);
-    if (!added) entry->second = {std::max(entry->second.length, media.length), media.channels};
+    if (!added) {
+        entry->second.length = std::max(entry->second.length, media.length);
+        entry->second.channels = media.channels;
+    }
+}
+
+void MediaFiles::setTransients(const std::string& file, std::vector<double> transients) {
+    std::sort(transients.begin(), transients.end());
+    m_files[file].transients = std::move(transients);
 }
 
 const MediaFile* MediaFiles::find(const std::string& file) const {
@@ -17,15 +25,19 @@ const MediaFile* MediaFiles::find(const std::string& file) const {
 }
 
 void MediaFiles::applyTo(Project& project) const {
-    for (const auto& track : project.tracks) {
-        for (const auto& item : track->items) {
-            for (const auto& take : item->takes) {
-                if (!take->source || take->source->file.empty()) continue;
-                if (const MediaFile* media = find(take->source->file)) {
-                    take->source->length = media->length;
-                    take->source->channels = media->channels;
-                }
-            }
+    for (const auto& track : project.tracks) applyTo(*track);
+}
+
+void MediaFiles::applyTo(Track& track) const {
+    for (const auto& item : track.items) applyTo(*item);
+}
+
+void MediaFiles::applyTo(Item& item) const {
+    for (const auto& take : item.takes) {
+        if (!take->source || take->source->file.empty()) continue;
+        if (const MediaFile* media = find(take->source->file)) {
+            take->source->length = media->length;
+            take->source->channels = media->channels;
         }
     }
 }

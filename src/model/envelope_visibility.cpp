@@ -44,6 +44,10 @@ void SetEnvelopeVis(TrackEnvelope* envelope, bool visible) {
     setVisibility(envelope, visible, false);
 }
 
+void HideEnvelope(TrackEnvelope* envelope) {
+    setVisibility(envelope, false, true);
+}
+
 void HideEnvelopes(MediaItem* item) {
     std::string chunk;
     if (!ReadStateChunk(item, chunk)) return;
@@ -53,7 +57,7 @@ void HideEnvelopes(MediaItem* item) {
 void HideEnvelopes(MediaTrack* track) {
     const int count = CountTrackEnvelopes(track);
     for (int i = 0; i < count; ++i) {
-        if (TrackEnvelope* envelope = GetTrackEnvelope(track, i)) setVisibility(envelope, false, true);
+        if (TrackEnvelope* envelope = GetTrackEnvelope(track, i)) HideEnvelope(envelope);
     }
 }
 

@@ -7,6 +7,8 @@ bool GetEnvelopeVis(TrackEnvelope* envelope);
 // True when the envelope is drawn over the media lane rather than in a lane of its own.
 bool GetEnvelopeInMediaLane(TrackEnvelope* envelope);
 void SetEnvelopeVis(TrackEnvelope* envelope, bool visible);
+// Hides the envelope as an undoable change. Nothing is written when its chunk does not read whole.
+void HideEnvelope(TrackEnvelope* envelope);
 
 // Hides every envelope of every take of the item.
 void HideEnvelopes(MediaItem* item);

@@ -15,7 +15,7 @@ struct StandardEnvelope {
 constexpr StandardEnvelope kStandardEnvelopes[] = {
     {"Volume", 40406, 40693}, {"Volume (Pre-FX)", 40408, 0},
     {"Pan", 40407, 40694},    {"Pan (Pre-FX)", 40409, 0},
-    {"Mute", 41871, 0},       {"Pitch", 0, 41612},
+    {"Mute", 40867, 0},       {"Pitch", 0, 41612},
 };
 
 const StandardEnvelope* find(const char* name) {

@@ -2,6 +2,14 @@
 
 #include "model/item_queries.h"
 
+void GetAll(std::vector<MediaTrack*>& tracks) {
+    tracks.clear();
+    const int count = CountTracks(nullptr);
+    for (int i = 0; i < count; ++i) {
+        if (MediaTrack* track = GetTrack(nullptr, i)) tracks.push_back(track);
+    }
+}
+
 void GetSelected(std::vector<MediaTrack*>& tracks) {
     tracks.clear();
     const int count = CountSelectedTracks(nullptr);

@@ -6,6 +6,8 @@
 
 #include "host/reaper_api.h"
 
+// Every track of the project, in project order (the master track is not one of them).
+void GetAll(std::vector<MediaTrack*>& tracks);
 void GetSelected(std::vector<MediaTrack*>& tracks);
 
 // A folder track is its own parent; a top-level track that opens no folder has none (null).

@@ -17,7 +17,8 @@ protected:
     void SetUp() override {
         scenario(
             "track\ntrack\nitem 1 0 2\nitem 2 1 2\n"
-            "cursor 1\ntime-selection 1 2\nloop 1 2\nselect tracks 1\nselect items 1:1\n"
+            // Loop points apart from the time selection, so that each write is seen on its own.
+            "host-toggle 40621 0\ncursor 1\ntime-selection 1 2\nloop 1 2\nselect tracks 1\nselect items 1:1\n"
             "razor-text 1 \"0 1 \\\"\\\"\"\n");
     }
     int count() { return simHost().currentProject().stateChangeCount; }

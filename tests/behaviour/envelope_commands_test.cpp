@@ -52,7 +52,7 @@ TEST_F(EnvelopeCommandsTest, TrackCommandsAddTheirEnvelopeToEverySelectedTrackTh
     const Added cases[] = {
         {40406, "Volume", "<VOLENV2\n"}, {40408, "Volume (Pre-FX)", "<VOLENV\n"},
         {40407, "Pan", "<PANENV2\n"},    {40409, "Pan (Pre-FX)", "<PANENV\n"},
-        {41871, "Mute", "<MUTEENV\n"},
+        {40867, "Mute", "<MUTEENV\n"},
     };
     for (const Added& c : cases) {
         SCOPED_TRACE(c.name);

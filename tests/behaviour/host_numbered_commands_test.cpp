@@ -35,7 +35,7 @@ TEST_F(HostNumberedCommandsTest, EditCursorToMouseSnapsToTheQuarterNoteGridOnlyW
 }
 
 TEST_F(HostNumberedCommandsTest, CursorAndTimeSelectionFollowTheSelectedItems) {
-    scenario("track\ntrack\nitem 1 2 3\nitem 2 1 1.5\nitem 2 5 6\ncursor 4\n");
+    scenario("host-toggle 40621 0\ntrack\ntrack\nitem 1 2 3\nitem 2 1 1.5\nitem 2 5 6\ncursor 4\n");
     scenario("host-action 41173\nhost-action 41174\nhost-action 40290\n");
     EXPECT_EQ(cursor(), "4.000000");  // nothing selected: nothing moves
     EXPECT_EQ(timeSelection(), "0.000000-0.000000");
@@ -96,7 +96,8 @@ TEST_F(HostNumberedCommandsTest, HostTogglesAreSetWithoutRunningOrLogging) {
     const Strings states = column("host-toggles", "state");
     std::string on;
     for (size_t i = 0; i < numbers.size(); ++i) on += states[i] == "1" ? numbers[i] + " " : "";
-    EXPECT_EQ(on, "1156 ");  // 42307 switched on by the line, off by the command
+    // 42307 switched on by the line, off by the command; 40621 is on in a new host.
+    EXPECT_EQ(on, "1156 40621 ");
     EXPECT_EQ(numbers, (Strings{"1156", "1157", "40279", "40621", "41117", "41679", "42307"}));
 }
 

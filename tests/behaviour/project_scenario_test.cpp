@@ -54,10 +54,12 @@ TEST_F(ProjectScenarioTest, TracksSelectionAndRazorAreas) {
     ASSERT_EQ(got.size(), 9u) << out;
     EXPECT_EQ(got[0].substr(0, got[0].find(" razor=")),
               "1 name=\"Bus\" selected=1 mute=0 solo=0 depth=0 folder=1 height=100 items=0");
-    EXPECT_EQ(got[1], "2 name=\"Kick\" selected=1 mute=1 solo=0 depth=1 folder=0 height=80 items=2 razor=\"\"");
+    EXPECT_EQ(got[1],
+              "2 name=\"Kick\" selected=1 mute=1 solo=0 depth=1 folder=0 height=80 items=2 razor=\"\" spacer=0 "
+              "compact=0 touched=0");
     EXPECT_EQ(got[2],
               "3 name=\"Snare\" selected=0 mute=0 solo=2 depth=1 folder=-1 height=80 items=0 "
-              "razor=\"5 6 \\\"\\\",junk,7 8\"");
+              "razor=\"5 6 \\\"\\\",junk,7 8\" spacer=0 compact=0 touched=0");
     EXPECT_EQ(got[3], "track=1 start=1.000000 end=2.000000 guid=\"\"");
     EXPECT_EQ(got[4].rfind("track=1 start=3.000000 end=4.000000 guid=\"{", 0), 0u) << got[4];
     EXPECT_EQ(got[5], "track=3 start=5.000000 end=6.000000 guid=\"\"");
@@ -68,7 +70,8 @@ TEST_F(ProjectScenarioTest, TracksSelectionAndRazorAreas) {
 
 TEST_F(ProjectScenarioTest, NewProjectStartsEmpty) {
     EXPECT_EQ(scenario("track\nitem 1 0 1\nnew-project\ntrack B\nprint tracks\nprint items\n"),
-              "1 name=\"B\" selected=0 mute=0 solo=0 depth=0 folder=0 height=80 items=0 razor=\"\"\n");
+              "1 name=\"B\" selected=0 mute=0 solo=0 depth=0 folder=0 height=80 items=0 razor=\"\" spacer=0 "
+              "compact=0 touched=0\n");
 }
 
 TEST_F(ProjectScenarioTest, BadProjectLinesNameTheirFault) {

@@ -106,8 +106,9 @@ TEST_F(RazorLinksTest, WithTheDefaultModesAndAreasOnSeveralTracksTheTicksGoIdle)
         const int settled = changes();
         scenario("tick 10\n");
         EXPECT_EQ(changes(), settled);
-        // One or two host calls per mode: the play state, and the change count (and item grouping).
-        EXPECT_EQ(callsOfOneTick(), 5);
+        // One or two host calls per mode: the play state, and the change count (and item grouping);
+        // the last-touched FX display asks for the last touched parameter.
+        EXPECT_EQ(callsOfOneTick(), 6);
         EXPECT_EQ(selectedItems(), (Strings{"1:1", "1:2", "3:1", "6:1"}));
     }
 }

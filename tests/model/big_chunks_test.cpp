@@ -154,7 +154,7 @@ TEST_F(BigChunksTest, EnvelopeVisibilityCommandsChangeOnlyTheFlags) {
     }
     const std::vector<bool> trackWas = visibility(m_track->envelopes);
     const std::vector<bool> takeWas = visibility(item().takes[0]->envelopes);
-    for (const int number : {40406, 40407, 40408, 40409, 41871, 40693, 40694, 41612}) {
+    for (const int number : {40406, 40407, 40408, 40409, 40867, 40693, 40694, 41612}) {
         host().runCommand(number, nullptr);
         expectOnlyVisFlagsChanged(before, std::to_string(number));
     }

@@ -1,7 +1,10 @@
 #include "sweep_projects.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <sstream>
+#include <string>
 
 namespace owltest {
 
@@ -14,6 +17,23 @@ constexpr const char* kLargeSample = "exvertus__reaper-projects__lighterfluid.rp
 std::string quoted(const fs::path& path) {
     return "\"" + path.string() + "\"";
 }
+
+// The samples are reference files: the actions may save a project over its file (save all dirty
+// projects does), so the sweep works on copies in a folder of this process's own.
+struct SampleCopies {
+    fs::path folder = fs::temp_directory_path() / ("owl-sweep-samples-" + std::to_string(::getpid()));
+    SampleCopies() { fs::create_directories(folder); }
+    ~SampleCopies() {
+        std::error_code error;
+        fs::remove_all(folder, error);
+    }
+    fs::path copy(const fs::path& file) const {
+        const fs::path target = folder / file.filename();
+        fs::copy_file(file, target, fs::copy_options::overwrite_existing);
+        fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+        return target;
+    }
+};
 
 }  // namespace
 
@@ -30,9 +50,10 @@ std::vector<SweepProject> sampleProjects(bool large) {
         }
     }
     std::sort(files.begin(), files.end());
+    static const SampleCopies copies;
     std::vector<SweepProject> projects;
     for (const fs::path& file : files)
-        projects.push_back({file.stem().string(), "load " + quoted(file) + "\n", {}});
+        projects.push_back({file.stem().string(), "load " + quoted(copies.copy(file)) + "\n", {}});
     return projects;
 }
 

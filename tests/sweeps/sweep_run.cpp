@@ -32,6 +32,7 @@ public:
     void operator()(const std::string& step, const std::function<void()>& run) {
         const std::string before = std::move(m_result.text);
         const std::size_t points = m_host.undo.points().size();
+        const sim::Project* project = &m_host.currentProject();
         m_host.failures.clear();
         try {
             run();
@@ -50,7 +51,9 @@ public:
         if (changed && m_checks.reload) checkReload(step, sim::snapshotProjectText(after));
         // Timer ticks run every timer that is on: the link modes mirror selections, areas and cursors
         // as the user's own clicks would, and none of them records an undo point.
-        const bool undoable = m_checks.undo && !noUndoReason(m_action.id) && step != kTicks;
+        // A step that closed or switched the project tab leaves another project, with a history of its own.
+        const bool sameProject = project == &m_host.currentProject();
+        const bool undoable = m_checks.undo && !noUndoReason(m_action.id) && step != kTicks && sameProject;
         if (undoable && checkUndo(step, before, after, points)) after = before;
         for (const std::string& file : m_folders.takeWritten()) fault(step, "wrote " + file);
         m_result.text = std::move(after);
@@ -64,6 +67,10 @@ private:
     // True when it undid the step and the project is as before it.
     bool checkUndo(const std::string& step, const std::string& before, const std::string& after,
                    std::size_t points) {
+        if (m_host.undo.points().size() < points) {
+            fault(step, "the undo history lost points");
+            return false;
+        }
         const std::size_t added = m_host.undo.points().size() - points;
         if (added == 0) {
             if (after != before)

@@ -247,7 +247,7 @@ TEST_F(EnvelopeVisibilityTest, StandardEnvelopesRunTheHostCommandsThatAddThem) {
     }
     AddTrackEnvelope(nullptr);
     AddTakeEnvelope(nullptr);
-    EXPECT_EQ(m_host.commands, (std::vector<int>{40406, 40693, 40408, 40407, 40694, 40409, 41871, 41612}));
+    EXPECT_EQ(m_host.commands, (std::vector<int>{40406, 40693, 40408, 40407, 40694, 40409, 40867, 41612}));
 }
 
 }  // namespace

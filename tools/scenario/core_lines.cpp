@@ -48,14 +48,18 @@ void choose(Session& session, const Args& args) {
 }
 
 void answer(Session& session, const Args& args) {
-    expectArgs(args, 2, 2, "answer message N | answer input TEXT | answer input --cancel");
+    expectArgs(args, 2, 2,
+               "answer message N | answer input TEXT | answer input --cancel | answer save-as FILE|--cancel");
     if (args[0] == "message") {
         session.host().dialogs.scriptMessageAnswer(toInt(args[1]));
     } else if (args[0] == "input") {
         session.host().dialogs.scriptInput(args[1] == "--cancel" ? std::nullopt
                                                                  : std::optional<std::string>(args[1]));
+    } else if (args[0] == "save-as") {
+        session.host().dialogs.scriptSaveAs(
+            args[1] == "--cancel" ? std::nullopt : std::optional<std::string>(session.resolve(args[1]).string()));
     } else {
-        throw ScenarioError("answer message or answer input");
+        throw ScenarioError("answer message, answer input or answer save-as");
     }
 }
 
@@ -66,14 +70,7 @@ void extstate(Session& session, const Args& args) {
 
 void config(Session& session, const Args& args) {
     expectArgs(args, 2, 2, "config NAME VALUE");
-    sim::Host& host = session.host();
-    int size = 0;
-    sim::ConfigAddress target = sim::globalConfig(host.preferences, args[0]);
-    if (!target.address) {
-        const int offset = sim::projectConfigOffset(args[0], &size);
-        target = sim::projectConfig(host.currentProject().settings, offset);
-    }
-    if (!target.address) throw ScenarioError("the host has no configuration variable " + shown(args[0]));
+    const sim::ConfigAddress target = configNamed(session, args[0]);
     if (target.size == sizeof(double)) {
         const double value = toNumber(args[1]);
         std::memcpy(target.address, &value, sizeof value);
@@ -82,6 +79,20 @@ void config(Session& session, const Args& args) {
         std::memcpy(target.address, &value, sizeof value);
     }
 }
+
+}  // namespace
+
+sim::ConfigAddress configNamed(Session& session, const std::string& name) {
+    sim::Host& host = session.host();
+    int size = 0;
+    sim::ConfigAddress target = sim::globalConfig(host.preferences, name);
+    if (!target.address)
+        target = sim::projectConfig(host.currentProject().settings, sim::projectConfigOffset(name, &size));
+    if (!target.address) throw ScenarioError("the host has no configuration variable " + shown(name));
+    return target;
+}
+
+namespace {
 
 // The host's preferences that have no configuration variable the extension could read.
 void preference(Session& session, const Args& args) {

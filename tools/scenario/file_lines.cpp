@@ -33,6 +33,7 @@ void load(Session& session, const Args& args) {
         throw ScenarioError(located(file, error.line(), error.what()));
     }
     project.file = file;
+    session.host().tabs.markClean(project);
 }
 
 void save(Session& session, const Args& args) {
@@ -42,6 +43,8 @@ void save(Session& session, const Args& args) {
     const std::string text = sim::projectfile::projectText(project);
     writeFileText(file, text, "project file");
     project.file = file;
+    session.host().tabs.markClean(project);
+    session.host().tabs.countSave(project);
 }
 
 void undo(Session& session, const Args& args) {

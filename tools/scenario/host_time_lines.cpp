@@ -6,6 +6,7 @@
 #include <map>
 
 #include "host_time.h"
+#include "project/project_length.h"
 #include "project/project.h"
 #include "scenario/record.h"
 #include "scenario/scenario.h"
@@ -89,6 +90,12 @@ void clear(Session& session, const Args& args) {
     session.host().calls.clear();
 }
 
+// "OWNER NAME" of the selected envelope; empty when none is selected.
+std::string selectedEnvelopeName(Session& session, const sim::Project& project) {
+    const sim::Envelope* selected = project.selectedEnvelope;
+    return selected ? envelopeOwner(session, *selected) + " " + selected->name : std::string();
+}
+
 void printProject(Session& session, const Args& args) {
     expectArgs(args, 0, 0, "print project");
     const sim::Project& project = session.host().currentProject();
@@ -101,7 +108,14 @@ void printProject(Session& session, const Args& args) {
                       .integer("play-state", project.transport.playState())
                       .number("play-position", project.transport.playPosition(project.cursor))
                       .number("playrate", project.settings.playrate)
-                      .integer("changes", project.stateChangeCount));
+                      .integer("changes", project.stateChangeCount)
+                      .number("zoom", project.view.arrange.zoom)
+                      .number("scroll", project.view.arrange.scroll)
+                      .number("length", sim::projectLength(project))
+                      .number("tempo", project.tempo)
+                      .number("grid", project.grid.division)
+                      .integer("context", session.host().focus.cursorContext)
+                      .text("envelope", selectedEnvelopeName(session, project)));
 }
 
 void printHostToggles(Session& session, const Args& args) {

@@ -1,7 +1,10 @@
 // Scenario lines for what the user does around the host: where the mouse points, and copying the
 // selected items to the host's clipboard.
+#include <map>
+
 #include "project/clipboard.h"
 #include "project/project.h"
+#include "project/track_panel.h"
 #include "scenario/scenario.h"
 #include "scenario/shown.h"
 
@@ -23,8 +26,27 @@ sim::ArrangePoint pointAt(Session& session, const sim::Track& track, double time
     return sim::pointAt(project, area, view, mouse.x, mouse.y, true);
 }
 
+// Puts the mouse over a part of the track's control panel, beside its arrange row (scrolled into view).
+void pointAtPanel(Session& session, const sim::Track& track, const std::string& partName) {
+    const std::map<std::string, sim::PanelPart> parts = {{"name", sim::PanelPart::name},
+                                                         {"mute", sim::PanelPart::mute},
+                                                         {"volume", sim::PanelPart::volume},
+                                                         {"pan", sim::PanelPart::pan}};
+    const auto part = parts.find(partName);
+    if (part == parts.end())
+        throw ScenarioError("a control panel has name, mute, volume and pan, not " + shown(partName));
+    sim::Host& host = session.host();
+    sim::Project& project = host.currentProject();
+    const sim::ArrangeArea& area = host.desktop.arrange;
+    sim::reveal(project, area, project.view.arrange, project.view.arrange.scroll, track);
+    host.desktop.mouse.x = sim::panelPartX(area, part->second);
+    host.desktop.mouse.y =
+        sim::rowTop(project, area, project.view.arrange, track) + sim::rowHeight(track) / 2;
+}
+
 void mouse(Session& session, const Args& args) {
-    const char* usage = "mouse T:I [TIME] | mouse track N TIME | mouse none";
+    const char* usage =
+        "mouse T:I [TIME] | mouse track N TIME | mouse tcp N name|mute|volume|pan | mouse none";
     if (args.empty()) throw ScenarioError(std::string("usage: ") + usage);
     if (args[0] == "none") {
         expectArgs(args, 1, 1, usage);
@@ -36,6 +58,11 @@ void mouse(Session& session, const Args& args) {
         const double time = toNumber(args[2]);
         if (time < 0) throw ScenarioError("the arrange view starts at 0");
         pointAt(session, trackRef(session, args[1]), time);
+        return;
+    }
+    if (args[0] == "tcp") {
+        expectArgs(args, 3, 3, usage);
+        pointAtPanel(session, trackRef(session, args[1]), args[2]);
         return;
     }
     expectArgs(args, 1, 2, usage);

@@ -1,4 +1,6 @@
 // `print`: what the host holds, one line per thing.
+#include <cstring>
+
 #include "scenario/record.h"
 #include "scenario/scenario.h"
 #include "scenario/shown.h"
@@ -63,7 +65,7 @@ void printMessages(Session& session, const Args&) {
     for (const sim::DialogRecord& dialog : session.host().dialogs.log()) {
         Record record;
         record.text("kind", dialog.kind).text("title", dialog.title).text("text", dialog.text);
-        if (dialog.kind == "input") {
+        if (dialog.kind == "input" || dialog.kind == "save-as") {
             record.text("defaults", dialog.defaults).text("answer", dialog.answer);
         } else {
             record.integer("type", dialog.type).integer("answer", std::stoi(dialog.answer));
@@ -92,9 +94,28 @@ const PrintTable& printers() {
         addProjectPrinters(printers);
         addFilePrinters(printers);
         addHostTimePrinters(printers);
+        addTabPrinters(printers);
+        addFxPrinters(printers);
         return printers;
     }();
     return table;
+}
+
+void printConfig(Session& session, const Args& args) {
+    expectArgs(args, 1, 1, "print config NAME");
+    const sim::ConfigAddress found = configNamed(session, args[0]);
+    Record record;
+    record.text("name", args[0]);
+    if (found.size == sizeof(double)) {
+        double value = 0.0;
+        std::memcpy(&value, found.address, sizeof value);
+        record.number("value", value);
+    } else {
+        int value = 0;
+        std::memcpy(&value, found.address, sizeof value);
+        record.integer("value", value);
+    }
+    session.print(record);
 }
 
 void print(Session& session, const Args& args) {
@@ -122,6 +143,7 @@ void addCorePrinters(PrintTable& table) {
     table["messages"] = &printMessages;
     table["menu"] = &printMenu;
     table["calls"] = &printCalls;
+    table["config"] = &printConfig;
 }
 
 void addPrintLines(LineTable& table) {

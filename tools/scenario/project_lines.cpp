@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "api/fx_edits.h"
 #include "project/project.h"
 #include "project/razor_areas.h"
 #include "project/values.h"
@@ -55,6 +56,8 @@ void newProject(Session& session, const Args& args) {
     sim::projectfile::loadProjectText(target, sim::projectfile::projectText(fresh));
     target.file.clear();
     target.view = sim::ProjectView{};
+    session.host().tabs.markClean(target);
+    target.grid = sim::ProjectGrid{};
 }
 
 void track(Session& session, const Args& args) {
@@ -71,13 +74,16 @@ void track(Session& session, const Args& args) {
     for (const auto& [key, value] : keys) setValue(sim::setTrackValue(added, params.at(key), toInt(value)), key);
 }
 
+void setItemKeys(sim::Item& added, std::map<std::string, std::string>& keys, double volume);
+
 void item(Session& session, const Args& args) {
     const char* usage = "item TRACK START END [key=value...]";
     if (args.size() < 3) throw ScenarioError(std::string("usage: ") + usage);
     auto keys = keyValues(args, 3, usage);
-    rejectUnknown(keys, {"name", "file", "channels", "length", "offset", "playrate", "midi", "fadein", "fadeout",
-                         "fadein-auto", "fadeout-auto", "fadein-shape", "fadeout-shape", "vol", "mute", "lock",
-                         "loop", "selected", "snap"});
+    rejectUnknown(
+        keys, {"name",   "file",    "channels",    "length",       "offset",       "playrate",      "midi",
+               "fadein", "fadeout", "fadein-auto", "fadeout-auto", "fadein-shape", "fadeout-shape", "vol",
+               "mute",   "lock",    "loop",        "selected",     "snap",         "takes"});
     sim::Track& owner = trackRef(session, args[0]);
     const double start = toNumber(args[1]);
     const double end = toNumber(args[2]);
@@ -91,7 +97,18 @@ void item(Session& session, const Args& args) {
         return found == keys.end() ? fallback : toNumber(found->second);
     };
     sim::Project& target = project(session);
+    const int takes = keys.count("takes") ? toInt(keys["takes"]) : 1;
+    if (takes != 0 && takes != 1) throw ScenarioError("an item is added with 0 or 1 takes");
+    for (const char* key : {"name", "file", "channels", "length", "offset", "playrate", "midi"}) {
+        if (takes == 0 && keys.count(key))
+            throw ScenarioError(std::string("an item without a take has no ") + key);
+    }
     sim::Item& added = target.addItem(owner, start, length);
+    if (takes == 0) {
+        keys.erase("takes");
+        setItemKeys(added, keys, volume);
+        return;
+    }
     sim::Take& take = target.addTake(added);
     take.name = keys.count("name") ? keys["name"] : std::string();
     setValue(sim::setTakeValue(take, "D_PLAYRATE", number("playrate", 1.0)), "playrate");
@@ -102,7 +119,12 @@ void item(Session& session, const Args& args) {
     source.channels = toInt(keys.count("channels") ? keys["channels"] : "2");
     if (source.channels < 1) throw ScenarioError("a source has at least one channel");
     source.length = holdable(number("length", take.offset + length * take.playRate), "the source's length");
-    if (!source.file.empty()) session.host().media.add(source.file, {source.length, source.channels});
+    if (!source.file.empty()) session.host().media.add(source.file, {source.length, source.channels, {}});
+    setItemKeys(added, keys, volume);
+}
+
+// The item's own keys of an `item` line.
+void setItemKeys(sim::Item& added, std::map<std::string, std::string>& keys, double volume) {
     const std::map<std::string, const char*> params = {
         {"fadein", "D_FADEINLEN"},       {"fadeout", "D_FADEOUTLEN"},       {"fadein-auto", "D_FADEINLEN_AUTO"},
         {"fadeout-auto", "D_FADEOUTLEN_AUTO"}, {"fadein-shape", "C_FADEINSHAPE"}, {"fadeout-shape", "C_FADEOUTSHAPE"},
@@ -119,6 +141,14 @@ void item(Session& session, const Args& args) {
 sim::Envelope& ensureEnvelope(Session& session, const std::string& owner, const std::string& name) {
     if (sim::Envelope* found = envelopeRef(session, owner, name)) return *found;
     sim::Project& target = project(session);
+    int fx = 0, parameter = 0;
+    if (fxEnvelopeNumbers(name, fx, parameter)) {
+        sim::Envelope* made = owner.find(':') == std::string::npos
+                                  ? sim::fxEnvelope(trackRef(session, owner), fx - 1, parameter - 1, true)
+                                  : sim::fxEnvelope(takeRef(session, owner), fx - 1, parameter - 1, true);
+        if (!made) throw ScenarioError(shown(owner) + " has no FX parameter " + shown(name));
+        return *made;
+    }
     if (owner.find(':') == std::string::npos) {
         const std::string chunk = sim::trackEnvelopeChunkName(name);
         if (chunk.empty()) throw ScenarioError("a track has no envelope " + shown(name));
@@ -193,6 +223,25 @@ void point(Session& session, const Args& args) {
     project(session).changed();
 }
 
+// Many points at once, for big envelopes: COUNT points from START, STEP apart, all at VALUE.
+void points(Session& session, const Args& args) {
+    expectArgs(args, 6, 6, "points TRACK|T:I NAME COUNT START STEP VALUE");
+    const int count = toInt(args[2]);
+    if (count < 1 || count > 10000000) throw ScenarioError("1 to 10000000 points");
+    const double start = toNumber(args[3]);
+    const double step = toNumber(args[4]);
+    const double value = toNumber(args[5]);
+    if (!(step > 0)) throw ScenarioError("points are a positive step apart");
+    holdable(start + step * (count - 1), "the last point's time");
+    sim::Envelope& target = ensureEnvelope(session, args[0], args[1]);
+    sim::EnvelopePoints added;
+    added.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) added.push_back(sim::EnvelopePoint{start + step * i, value});
+    target.points.insert(target.points.end(), added.begin(), added.end());
+    sim::sortPoints(target.points);
+    project(session).changed();
+}
+
 void set(Session& session, const Args& args) {
     expectArgs(args, 4, 4, "set track N PARAM VALUE | set item T:I PARAM VALUE | set take T:I[.K] PARAM VALUE");
     const double value = toNumber(args[3]);
@@ -257,6 +306,7 @@ void cursor(Session& session, const Args& args) {
     expectArgs(args, 1, 1, "cursor TIME");
     project(session).cursor = toNumber(args[0]);
     project(session).changed();
+    ++project(session).viewChanges;  // the user's click on the ruler is no edit
 }
 
 sim::TimeRange rangeOf(const Args& args, const char* usage) {
@@ -343,6 +393,15 @@ sim::Take& takeRef(Session& session, const std::string& text) {
 }
 
 sim::Envelope* envelopeRef(Session& session, const std::string& owner, const std::string& name) {
+    int fx = 0, parameter = 0;
+    if (fxEnvelopeNumbers(name, fx, parameter)) {
+        const bool onTrack = owner.find(':') == std::string::npos;
+        const sim::FxChain& chain = onTrack ? trackRef(session, owner).fx : takeRef(session, owner).fx;
+        if (static_cast<size_t>(fx) > chain.fx.size()) return nullptr;
+        const std::string& guid = chain.fx[static_cast<size_t>(fx - 1)].guid;
+        return onTrack ? sim::findFxEnvelope(trackRef(session, owner).envelopes, guid, parameter - 1)
+                       : sim::findFxEnvelope(takeRef(session, owner).envelopes, guid, parameter - 1);
+    }
     if (owner.find(':') == std::string::npos) return sim::findEnvelope(trackRef(session, owner), name);
     return sim::findEnvelope(takeRef(session, owner), name);
 }
@@ -354,6 +413,7 @@ void addProjectLines(LineTable& table) {
     table["envelope"] = &envelope;
     table["automation-item"] = &automationItem;
     table["point"] = &point;
+    table["points"] = &points;
     table["set"] = &set;
     table["select"] = &select;
     table["cursor"] = &cursor;

@@ -2,6 +2,8 @@
 // user counts (track N, item T:I, take T:I.K).
 #include <cmath>
 
+#include "project/arrange_view.h"
+#include "project/last_touched.h"
 #include "project/project.h"
 #include "project/razor_areas.h"
 #include "scenario/record.h"
@@ -24,6 +26,7 @@ void printTracks(Session& session, const Args& args) {
     expectArgs(args, 0, 0, "print tracks");
     sim::Project& project = session.host().currentProject();
     project.index();
+    const sim::Track* touched = sim::lastTouchedTrack(project);
     for (const auto& track : project.tracks) {
         session.print(Record(std::to_string(track->indexCache + 1))
                           .text("name", track->name)
@@ -32,9 +35,12 @@ void printTracks(Session& session, const Args& args) {
                           .integer("solo", track->solo)
                           .integer("depth", track->depthCache)
                           .integer("folder", track->folderDepth)
-                          .integer("height", track->height())
+                          .integer("height", sim::rowHeight(*track))
                           .integer("items", static_cast<long long>(track->items.size()))
-                          .text("razor", track->razorEdits));
+                          .text("razor", track->razorEdits)
+                          .integer("spacer", track->spacer)
+                          .integer("compact", track->folderCompact)
+                          .integer("touched", track.get() == touched));
     }
 }
 

@@ -72,6 +72,10 @@ const LineTable& lineTable() {
         addMouseLines(lines);
         addFileLines(lines);
         addHostTimeLines(lines);
+        addTabLines(lines);
+        addViewLines(lines);
+        addFxLines(lines);
+        addMarkerLines(lines);
         return lines;
     }();
     return table;

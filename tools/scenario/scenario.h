@@ -30,12 +30,18 @@ void addProjectLines(LineTable& table);
 void addMouseLines(LineTable& table);
 void addFileLines(LineTable& table);
 void addHostTimeLines(LineTable& table);
+void addTabLines(LineTable& table);
+void addViewLines(LineTable& table);
+void addFxLines(LineTable& table);
+void addMarkerLines(LineTable& table);
 
 // Each family of `print` subcommands adds its printers to the table.
 void addCorePrinters(PrintTable& table);
 void addProjectPrinters(PrintTable& table);
 void addFilePrinters(PrintTable& table);
 void addHostTimePrinters(PrintTable& table);
+void addTabPrinters(PrintTable& table);
+void addFxPrinters(PrintTable& table);
 
 // The menu the host would show, one line per entry; throws when the host has no such menu.
 std::vector<std::string> menuLines(Session& session, const std::string& menuId);
@@ -55,5 +61,11 @@ sim::Item& itemRef(Session& session, const std::string& text);
 sim::Take& takeRef(Session& session, const std::string& text);  // "T:I" is the active take
 // The envelope NAME of track "N" or of the active take of item "T:I"; null when it has none.
 sim::Envelope* envelopeRef(Session& session, const std::string& owner, const std::string& name);
+// An envelope name "fx:K:P" (FX K, parameter P, from 1): true with the numbers; false for another name.
+bool fxEnvelopeNumbers(const std::string& name, int& fx, int& parameter);
+// The envelope's owner as a user counts it: "N", "T:I" (the active take), "T:I.K" or "master".
+std::string envelopeOwner(Session& session, const sim::Envelope& envelope);
+// The configuration variable of that name, global or of the current project; throws when there is none.
+sim::ConfigAddress configNamed(Session& session, const std::string& name);
 
 }  // namespace owl

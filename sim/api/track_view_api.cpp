@@ -1,0 +1,31 @@
+// Tracks as the track list shows them: deleting one, and the last touched track.
+#include "api/provide.h"
+#include "host.h"
+#include "host/host_signatures.h"
+#include "project/handle.h"
+#include "project/last_touched.h"
+
+namespace sim {
+
+namespace {
+
+// The master track cannot be deleted.
+void deleteTrack(MediaTrack* handle) {
+    Track* track = fromHandle<Track>(handle);
+    if (!track || track->master || !track->project) return;
+    track->project->deleteTrack(*track);
+}
+
+MediaTrack* getLastTouchedTrack() {
+    return handle<MediaTrack>(lastTouchedTrack(Host::current().currentProject()));
+}
+
+}  // namespace
+
+void provideTrackViewApi(FunctionTable& table) {
+    using namespace ob::host::fn;
+    table.provide<DeleteTrack, &deleteTrack>();
+    table.provide<GetLastTouchedTrack, &getLastTouchedTrack>();
+}
+
+}  // namespace sim
