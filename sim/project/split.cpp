@@ -57,7 +57,8 @@ void splitTake(Take& left, Take& right, double cut) {
         Envelope& leftEnvelope = *left.envelopes[e];
         Envelope& rightEnvelope = *right.envelopes[e];
         splitPoints(leftEnvelope.points, rightEnvelope.points, takeCut);
-        keepOnly(leftEnvelope.automationItems, [takeCut](const AutomationItem& a) { return a.position < takeCut; });
+        keepOnly(leftEnvelope.automationItems,
+                 [takeCut](const AutomationItem& a) { return a.position < takeCut; });
         keepOnly(rightEnvelope.automationItems,
                  [takeCut](const AutomationItem& a) { return a.position + a.length > takeCut; });
     }
