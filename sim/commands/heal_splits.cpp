@@ -62,16 +62,18 @@ void mergeTake(Project& project, Take& into, Take& from, double shift) {
         }
         into.stretchMarkers.push_back(moved);
     }
+    // Take envelopes are in take time, as the stretch markers.
+    const double takeShift = shift * into.playRate;
     for (auto& envelope : from.envelopes) {
         Envelope* target = findEnvelope(into, envelope->name);
         if (!target) {
             // The envelope moves over whole, its points shifted.
-            for (EnvelopePoint& point : envelope->points) point.time += shift;
+            for (EnvelopePoint& point : envelope->points) point.time += takeShift;
             envelope->take = &into;
             into.envelopes.push_back(std::move(envelope));
             continue;
         }
-        appendPoints(target->points, envelope->points, shift);
+        appendPoints(target->points, envelope->points, takeShift);
         if (project.selectedEnvelope == envelope.get()) project.selectedEnvelope = target;
     }
     from.envelopes.clear();

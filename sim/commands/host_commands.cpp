@@ -6,10 +6,10 @@
 #include "commands/item_commands.h"
 #include "commands/project_commands.h"
 #include "commands/tab_commands.h"
+#include "commands/toggle_commands.h"
 #include "commands/track_view_commands.h"
 #include "commands/transient_commands.h"
 #include "commands/view_commands.h"
-#include "commands/toggle_commands.h"
 
 namespace sim {
 

@@ -87,8 +87,8 @@ void splitAtTimeSelection(Host&, Project& project) {
 }
 
 // 40652 Item properties: Set item rate to 1.0. The item keeps playing the same material, so it
-// grows or shrinks by the old rate, and what is placed in item time moves with the material. Stretch
-// markers, in take time, stay where they are in the material.
+// grows or shrinks by the old rate. Stretch markers and take envelope points, in take time, stay where
+// they are in the material.
 void resetRate(Host&, Project& project) {
     for (Item* item : editableSelectedItems(project)) {
         Take* take = item->active();
@@ -96,9 +96,6 @@ void resetRate(Host&, Project& project) {
         const double factor = take->playRate;
         take->playRate = 1.0;
         item->length *= factor;
-        for (const auto& envelope : take->envelopes) {
-            for (EnvelopePoint& point : envelope->points) point.time *= factor;
-        }
         project.changed();
     }
 }

@@ -27,11 +27,13 @@ bool moveLeftEdgeTo(Item& item, double time) {
     for (const auto& take : item.takes) {
         take->offset += cut * take->playRate;
         for (StretchMarker& marker : take->stretchMarkers) marker.position -= cut * take->playRate;
+        // Take envelopes are in take time too.
+        const double takeCut = cut * take->playRate;
         for (const auto& envelope : take->envelopes) {
-            for (EnvelopePoint& point : envelope->points) point.time -= cut;
+            for (EnvelopePoint& point : envelope->points) point.time -= takeCut;
             for (AutomationItem& automation : envelope->automationItems) {
-                automation.position -= cut;
-                for (EnvelopePoint& point : automation.points) point.time -= cut;
+                automation.position -= takeCut;
+                for (EnvelopePoint& point : automation.points) point.time -= takeCut;
             }
         }
     }

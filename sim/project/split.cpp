@@ -42,7 +42,7 @@ void keepOnly(std::vector<T>& values, Keep keep) {
 // A cut through a stretch segment leaves a marker at the new edge of each part, at the source position
 // that played there, so that both parts play on as before.
 void splitTake(Take& left, Take& right, double cut) {
-    const double takeCut = cut * left.playRate;  // stretch markers are in take time
+    const double takeCut = cut * left.playRate;  // stretch markers and take envelopes are in take time
     const bool stretched = insideStretchSegment(left, takeCut);
     const double source = sourcePositionAt(left, takeCut);
     keepOnly(left.stretchMarkers, [takeCut](const StretchMarker& m) { return m.position < takeCut; });
@@ -56,10 +56,11 @@ void splitTake(Take& left, Take& right, double cut) {
     for (std::size_t e = 0; e < left.envelopes.size(); ++e) {
         Envelope& leftEnvelope = *left.envelopes[e];
         Envelope& rightEnvelope = *right.envelopes[e];
-        splitPoints(leftEnvelope.points, rightEnvelope.points, cut);
-        keepOnly(leftEnvelope.automationItems, [cut](const AutomationItem& a) { return a.position < cut; });
+        splitPoints(leftEnvelope.points, rightEnvelope.points, takeCut);
+        keepOnly(leftEnvelope.automationItems,
+                 [takeCut](const AutomationItem& a) { return a.position < takeCut; });
         keepOnly(rightEnvelope.automationItems,
-                 [cut](const AutomationItem& a) { return a.position + a.length > cut; });
+                 [takeCut](const AutomationItem& a) { return a.position + a.length > takeCut; });
     }
 }
 

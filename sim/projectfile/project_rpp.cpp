@@ -324,8 +324,8 @@ rpp::Document writeProject(const Project& project) {
 
     rpp::Document document;
     document.root = rpp::Node(base.header());
-    document.root.children() =
-        editor.assemble({std::move(masterEnvelopes), std::move(tracks), std::move(newPools), std::move(markers)});
+    document.root.children() = editor.assemble(
+        {std::move(masterEnvelopes), std::move(tracks), std::move(newPools), std::move(markers)});
     document.layout = origin.layout ? *origin.layout : rpp::Layout::project();
     return document;
 }

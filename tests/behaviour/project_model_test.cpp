@@ -231,8 +231,10 @@ TEST_F(ProjectModelTest, TrackAttributesHeightsAndSelection) {
     char master[64] = {};
     EXPECT_FALSE(call<GetSetMediaTrackInfo_String>(call<GetMasterTrack>(current), "P_NAME", master, false));
     EXPECT_EQ(print("tracks"),
-              "1 name=\"a\" selected=1 mute=0 solo=0 depth=0 folder=0 height=80 items=0 razor=\"\" spacer=0 compact=0 touched=0\n"
-              "2 name=\"b\" selected=0 mute=0 solo=0 depth=0 folder=0 height=120 items=0 razor=\"\" spacer=0 compact=0 touched=0\n"
+              "1 name=\"a\" selected=1 mute=0 solo=0 depth=0 folder=0 height=80 items=0 razor=\"\" spacer=0 "
+              "compact=0 touched=0\n"
+              "2 name=\"b\" selected=0 mute=0 solo=0 depth=0 folder=0 height=120 items=0 razor=\"\" spacer=0 "
+              "compact=0 touched=0\n"
               "3 name=\"renamed\" selected=0 mute=0 solo=0 depth=0 folder=0 height=80 items=0 razor=\"\" "
               "spacer=0 compact=0 touched=0\n");
 }

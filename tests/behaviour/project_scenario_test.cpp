@@ -54,9 +54,10 @@ TEST_F(ProjectScenarioTest, TracksSelectionAndRazorAreas) {
     ASSERT_EQ(got.size(), 9u) << out;
     EXPECT_EQ(got[0].substr(0, got[0].find(" razor=")),
               "1 name=\"Bus\" selected=1 mute=0 solo=0 depth=0 folder=1 height=100 items=0");
-    EXPECT_EQ(got[1],
-              "2 name=\"Kick\" selected=1 mute=1 solo=0 depth=1 folder=0 height=80 items=2 razor=\"\" spacer=0 "
-              "compact=0 touched=0");
+    EXPECT_EQ(
+        got[1],
+        "2 name=\"Kick\" selected=1 mute=1 solo=0 depth=1 folder=0 height=80 items=2 razor=\"\" spacer=0 "
+        "compact=0 touched=0");
     EXPECT_EQ(got[2],
               "3 name=\"Snare\" selected=0 mute=0 solo=2 depth=1 folder=-1 height=80 items=0 "
               "razor=\"5 6 \\\"\\\",junk,7 8\" spacer=0 compact=0 touched=0");

@@ -131,5 +131,17 @@ TEST_F(ProjectTabsTest, ClosingEveryTabLeavesOneNewUntitledProject) {
     EXPECT_EQ(tab(1), nullptr);
 }
 
+TEST_F(ProjectTabsTest, EachTabPlaysOnAtItsOwnRateWhileAnotherIsCurrent) {
+    scenario("config playrate 0.5\ntransport play\nproject-tab add\nidle 2000\n");
+    EXPECT_EQ(call<GetPlayState>(), 0);
+    EXPECT_EQ(call<GetPlayStateEx>(tab(0)), 1);
+    int size = 0;
+    const int offset = call<projectconfig_var_getoffs>("playrate", &size);
+    EXPECT_EQ(*static_cast<double*>(call<projectconfig_var_addr>(tab(1), offset)), 1.0);
+    *static_cast<double*>(call<projectconfig_var_addr>(tab(0), offset)) = 2.0;
+    scenario("idle 1000\nproject-tab select 1\n");
+    EXPECT_EQ(column("project", "play-position").at(0), "3.000000");
+}
+
 }  // namespace
 }  // namespace owltest

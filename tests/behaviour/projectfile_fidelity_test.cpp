@@ -183,9 +183,11 @@ TEST_F(FidelityTest, SplitPartsKeepWhatTheModelDoesNotHoldAndPartTheTakeContents
     // The cut (take time 4) lies between two stretch markers: each part keeps one at its new edge,
     // at the source position interpolated between them.
     EXPECT_EQ(lineOf(l, "SM"), "SM 0.5 1.5 0 1 + 4 5.38888888888889");
+    // Take envelopes are in take time too: both points and both automation items lie before the cut.
     EXPECT_EQ(linesOf(l, "POOLEDENVINST"),
-              std::vector<std::string>{"POOLEDENVINST 1 0.5 1 0 1 0 0.5 1 1 0 0 1 0 0 0.012 0"});
-    EXPECT_EQ(linesOf(l, "PT"), (std::vector<std::string>{"PT 0 1 0", "PT 2 0.66666667 0"}));
+              (std::vector<std::string>{"POOLEDENVINST 1 0.5 1 0 1 0 0.5 1 1 0 0 1 0 0 0.012 0",
+                                        "POOLEDENVINST 1 2.5 1 0 1 0 0.5 1 1 0 0 2 0 0 0.012 0"}));
+    EXPECT_EQ(linesOf(l, "PT"), (std::vector<std::string>{"PT 0 1 0", "PT 3 0.5 0 2"}));
 
     // ... the right part continues the audio two seconds later at play rate 2, with new GUIDs and no
     // fade-in, and holds what lies after the cut, moved to its start.
@@ -199,9 +201,9 @@ TEST_F(FidelityTest, SplitPartsKeepWhatTheModelDoesNotHoldAndPartTheTakeContents
         EXPECT_EQ(lineOf(r, keyword).size(), lineOf(l, keyword).size()) << keyword;
     }
     EXPECT_EQ(lineOf(r, "SM"), "SM 0 5.38888888888889 + 1 6.5 0 1");
-    EXPECT_EQ(linesOf(r, "POOLEDENVINST"),
-              std::vector<std::string>{"POOLEDENVINST 1 0.5 1 0 1 0 0.5 1 1 0 0 2 0 0 0.012 0"});
-    EXPECT_EQ(linesOf(r, "PT"), (std::vector<std::string>{"PT 0 0.66666667 0", "PT 1 0.5 0 2"}));
+    // It starts on the value the envelope has at the cut, and no automation item reaches into it.
+    EXPECT_TRUE(linesOf(r, "POOLEDENVINST").empty());
+    EXPECT_EQ(linesOf(r, "PT"), std::vector<std::string>{"PT 0 0.5 0"});
 }
 
 struct PointEdit {

@@ -57,7 +57,8 @@ void answer(Session& session, const Args& args) {
                                                                  : std::optional<std::string>(args[1]));
     } else if (args[0] == "save-as") {
         session.host().dialogs.scriptSaveAs(
-            args[1] == "--cancel" ? std::nullopt : std::optional<std::string>(session.resolve(args[1]).string()));
+            args[1] == "--cancel" ? std::nullopt
+                                  : std::optional<std::string>(session.resolve(args[1]).string()));
     } else {
         throw ScenarioError("answer message, answer input or answer save-as");
     }

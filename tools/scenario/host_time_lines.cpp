@@ -6,8 +6,8 @@
 #include <map>
 
 #include "host_time.h"
-#include "project/project_length.h"
 #include "project/project.h"
+#include "project/project_length.h"
 #include "scenario/record.h"
 #include "scenario/scenario.h"
 #include "scenario/shown.h"
