@@ -19,6 +19,19 @@ inline sim::HostOptions benchOptions() {
     return options;
 }
 
+// `tracks` tracks of `itemsPerTrack` items each, two seconds apart, each with one take, all selected.
+inline void addSelectedItems(sim::Project& project, int tracks, int itemsPerTrack) {
+    for (int t = 0; t < tracks; ++t) {
+        sim::Track& track = project.addTrack();
+        for (int i = 0; i < itemsPerTrack; ++i) {
+            sim::Item& item = project.addItem(track, i * 2.0, 1.5);
+            project.addTake(item);
+            item.selected = true;
+        }
+    }
+    project.structureChanged();
+}
+
 // Every call the extension made to the host so far.
 inline long totalCalls(const sim::Host& host) {
     return std::accumulate(host.calls.begin(), host.calls.end(), 0L,

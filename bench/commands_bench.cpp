@@ -14,16 +14,7 @@ constexpr int kItemsPerTrack = 100;
 
 std::unique_ptr<sim::Host> largeProjectHost() {
     auto host = std::make_unique<sim::Host>(owlbench::benchOptions());
-    sim::Project& project = host->currentProject();
-    for (int t = 0; t < kTracks; ++t) {
-        sim::Track& track = project.addTrack();
-        for (int i = 0; i < kItemsPerTrack; ++i) {
-            sim::Item& item = project.addItem(track, i * 2.0, 1.5);
-            project.addTake(item);
-            item.selected = true;
-        }
-    }
-    project.structureChanged();
+    owlbench::addSelectedItems(host->currentProject(), kTracks, kItemsPerTrack);
     return host;
 }
 

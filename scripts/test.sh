@@ -34,4 +34,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-f
     tee ctest-output.txt || status=$?
 echo
 report_skipped ctest-output.txt
-exit "$status"
+[ "$status" -eq 0 ] || exit "$status"
+
+# The fuzz targets, each for a bounded time (OB_FUZZ_SECONDS), in a clang build of their own.
+bash ../../scripts/fuzz.sh

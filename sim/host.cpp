@@ -8,6 +8,7 @@
 #include "loader/library.h"
 #include "login.h"
 #include "projectfile/project_file.h"
+#include "state/undo_scope.h"
 #include "state/undo_snapshot.h"
 
 namespace sim {
@@ -121,7 +122,8 @@ Host::Host(HostOptions options)
         auto entry = symbolAs<EntryPoint>(*m_library, "ReaperPluginEntry");
         if (!entry) throw std::runtime_error(m_options.plugin.string() + " has no ReaperPluginEntry");
         if (swellMain &&
-            swellMain(m_library->handle(), swell::DLL_PROCESS_ATTACH, asAddress(&swellGetFunc)) == 0) {
+            swellMain(m_library->handle(), swell::DLL_PROCESS_ATTACH,
+                      m_options.swell ? asAddress(&swellGetFunc) : nullptr) == 0) {
             throw std::runtime_error(m_options.plugin.string() + " refused to attach");
         }
         m_record = reaper_plugin_info_t{m_options.version, mainWindow(), &hostRegister, &hostGetFunc};
@@ -171,12 +173,15 @@ void Host::undoLast() {
     if (last.before.empty()) throw std::runtime_error("the undo point \"" + last.text + "\" kept no snapshot");
     Project& project = currentProject();
     const std::string file = project.file;
+    // Only what the point's flags name goes back; the rest of the project stays as it is now.
+    const std::string restored =
+        last.flags == undo_state::all ? last.before : undoneSnapshot(last.before, snapshot(), last.flags);
     // Read into the objects the project holds: those the snapshot names again stay, with their handles.
-    projectfile::loadProjectText(project, snapshotProjectText(last.before));
-    restoreRazorEdits(project, last.before);
+    projectfile::loadProjectText(project, snapshotProjectText(restored));
+    restoreRazorEdits(project, restored);
     media.applyTo(project);
     project.file = file;
-    undo.settle(last.before);
+    undo.settle(restored);
     undo.dropLast();
     m_leftProject = &project;
     m_leftCount = project.stateChangeCount;

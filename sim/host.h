@@ -43,6 +43,7 @@ struct HostOptions {
     // A name of the GUI API that the installed GUI extension refuses, as a version too old for it does.
     std::string guiRefuses;
     std::set<std::string> withoutFunctions;  // host functions this host lacks
+    bool swell = true;  // SWELL is there: SWELL_dllMain is handed its function provider
     std::optional<std::string> login;    // the login name the extension sees; "" for no user entry
     // Each undo point keeps the whole project as text; measurements on huge projects turn that off.
     bool keepUndoSnapshots = true;

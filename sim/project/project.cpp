@@ -46,6 +46,16 @@ void Project::freshenSelection() {
     m_selectionFresh = true;
 }
 
+void Project::itemSelectionChanged(const Item& item) {
+    std::vector<Item*>& selected = m_index.selectedItems;
+    if (!m_selectionFresh || item.selected || selected.empty() || selected.back() != &item) {
+        selectionChanged();
+        return;
+    }
+    selected.pop_back();
+    changed();
+}
+
 const ProjectIndex& Project::index() {
     freshenStructure();
     freshenSelection();

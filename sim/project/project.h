@@ -69,6 +69,9 @@ struct Project {
         m_selectionFresh = false;
         changed();
     }
+    // The same for one item's selection flag. Unselecting the last selected item (a walk over the
+    // selection from its end) keeps the selection part fresh, so that the walk stays linear.
+    void itemSelectionChanged(const Item& item);
     // Both parts of the index, fresh.
     const ProjectIndex& index();
     // The structure part alone: every item in project order. Track numbers, depths and parents are

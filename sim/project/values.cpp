@@ -136,7 +136,7 @@ static bool writeItemValue(Item& item, const std::string& name, double value) {
     }
     if (name == "B_UISEL") {
         item.selected = value != 0;
-        countSelection(project);
+        if (project) project->itemSelectionChanged(item);
         return true;
     }
     if (name == "D_LENGTH") {

@@ -229,8 +229,8 @@ void readPool(const rpp::Node& block, std::size_t line, double tempo, PoolPoints
 
 int poolIdOf(const rpp::Node& pool) {
     const std::vector<std::string> tokens = pool.lineTokens("ID");
-    double id = 0.0;
-    return tokens.size() > 1 && parseReal(tokens[1], id) ? static_cast<int>(id) : 0;
+    int id = 0;
+    return tokens.size() > 1 && parseWhole(tokens[1], id) ? id : 0;
 }
 
 rpp::Node writePool(const rpp::Node* original, int id, const EnvelopePoints& points, double tempo,

@@ -37,8 +37,16 @@ bool parseReal(const std::string& token, double& value) {
     char* end = nullptr;
     errno = 0;
     const double parsed = std::strtod(token.c_str(), &end);
-    if (*end != '\0' || errno == ERANGE || !std::isfinite(parsed)) return false;
+    // The whole token must be the number: a NUL inside it ends the C string early.
+    if (end != token.c_str() + token.size() || errno == ERANGE || !std::isfinite(parsed)) return false;
     value = parsed;
+    return true;
+}
+
+bool parseWhole(const std::string& token, int& value) {
+    double parsed = 0.0;
+    if (!parseReal(token, parsed) || std::fabs(parsed) > 2147483647.0) return false;
+    value = static_cast<int>(parsed);
     return true;
 }
 
@@ -116,7 +124,9 @@ void LineFields::setReal(std::size_t i, double value, int decimals) {
 
 void LineFields::setWhole(std::size_t i, long long value) {
     double current = 0.0;
-    if (i < m_raw.size() && parseReal(m_raw[i], current) && static_cast<long long>(current) == value) return;
+    // Compared as doubles: the text may hold a number far beyond the range of long long.
+    if (i < m_raw.size() && parseReal(m_raw[i], current) && std::trunc(current) == static_cast<double>(value))
+        return;
     setRaw(i, std::to_string(value));
 }
 

@@ -70,5 +70,7 @@ private:
 
 // Whether a token reads as a number, and its value.
 bool parseReal(const std::string& token, double& value);
+// Whether a token reads as a number that an int holds, and its value (cut toward zero).
+bool parseWhole(const std::string& token, int& value);
 
 }  // namespace sim::projectfile

@@ -148,6 +148,9 @@ std::unique_ptr<Take> readTake(const rpp::Node& block, const std::vector<std::si
         own.push_back(child);
         if (child.isBlock()) {
             if (child.block().tag() == "SOURCE") {
+                // A take without a type would be written back as an empty take, without this block.
+                if (child.block().headerTokens().size() < 2)
+                    throw ConversionError(lines[i], "a source block without a type");
                 readSource(child.block(), context.tempo, *take->source, take->reverse);
             } else if (isTakeEnvelope(child)) {
                 std::unique_ptr<Envelope> envelope = readEnvelope(child.block(), lines[i], context);
@@ -249,12 +252,12 @@ std::vector<rpp::Child> writeTake(const Take& take, std::size_t index, bool acti
     const std::size_t volPan = findLine(editor.children(), "VOLPAN");
     if (first && takeVolPan != rpp::Node::npos) {
         const LineValues was(editor.children()[takeVolPan].line(), 0);
-        editor.replace(takeVolPan,
-                       "VOLPAN 1 " + was.text(1, "0") + " " + was.text(2, "1") + " " + was.text(3, "-1"));
+        editor.replace(takeVolPan, rpp::joinTokens({"VOLPAN", "1", was.text(1, "0"), was.text(2, "1"),
+                                                    was.text(3, "-1")}));
     } else if (!first && volPan != rpp::Node::npos) {
         const LineValues was(editor.children()[volPan].line(), 0);
-        editor.replace(volPan,
-                       "TAKEVOLPAN " + was.text(2, "0") + " " + was.text(3, "1") + " " + was.text(4, "-1"));
+        editor.replace(
+            volPan, rpp::joinTokens({"TAKEVOLPAN", was.text(2, "0"), was.text(3, "1"), was.text(4, "-1")}));
     }
 
     editor.edit("NAME", kTakeOrder, !empty, [&](LineFields& f) { f.setText(1, take.name); });

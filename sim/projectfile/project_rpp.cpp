@@ -80,9 +80,8 @@ long long nextItemNumber(const Project& project) {
         for (const auto& item : track->items) {
             if (!item->origin.node) continue;
             const std::vector<std::string> tokens = item->origin.node->lineTokens("IID");
-            double number = 0.0;
-            if (tokens.size() > 1 && parseReal(tokens[1], number))
-                largest = std::max(largest, static_cast<long long>(number));
+            int number = 0;
+            if (tokens.size() > 1 && parseWhole(tokens[1], number)) largest = std::max(largest, 0LL + number);
         }
     }
     return largest + 1;
@@ -280,8 +279,8 @@ rpp::Document writeProject(const Project& project) {
          [&](LineFields& f) { f.setWhole(1, master.heightOverride); });
     edit("MASTERMUTESOLO", master.mute || master.solo != 0, [&](LineFields& f) {
         LineValues was(f.text(), 0);
-        double bits = 0.0;
-        const int kept = was.size() > 1 && parseReal(was.text(1), bits) ? static_cast<int>(bits) & ~3 : 0;
+        int bits = 0;
+        const int kept = was.size() > 1 && parseWhole(was.text(1), bits) ? bits & ~3 : 0;
         f.setWhole(1, kept | (master.mute ? 1 : 0) | (master.solo != 0 ? 2 : 0));
     });
     edit("MASTER_NCH", master.channels != 2, [&](LineFields& f) { f.setWhole(1, master.channels); });

@@ -26,8 +26,11 @@ double realOf(const rpp::Node& block, std::string_view keyword, double fallback,
     return tokens.size() > field && parseReal(tokens[field], value) ? value : fallback;
 }
 
+// The MODE bits; a value no int holds has none.
 int modeOf(const rpp::Node& section) {
-    return static_cast<int>(realOf(section, "MODE", 0.0));
+    const std::vector<std::string> tokens = section.lineTokens("MODE");
+    int mode = 0;
+    return tokens.size() > 1 && parseWhole(tokens[1], mode) ? mode : 0;
 }
 
 // The source inside a section source that plays a whole source backwards, or null.

@@ -250,7 +250,9 @@ rpp::Node writeTrack(const Track& track, WriteContext& context) {
     for (const auto& item : track.items) items.emplace_back(writeItem(*item, context));
 
     const std::vector<std::string> header = base.headerTokens();
-    rpp::Node block(header.size() > 1 && header[1] == track.guid ? base.header() : "TRACK " + track.guid);
+    // Quoted as any token, so that a GUID read with odd characters still makes a one-line header.
+    rpp::Node block(header.size() > 1 && header[1] == track.guid ? base.header()
+                                                                 : "TRACK " + rpp::quote(track.guid));
     block.children() = editor.assemble({std::move(envelopes), std::move(items)});
     placeFxChain(block.children(), track.fx, kTrackChainTag, track.envelopes, context,
                  {"FREEZE", kInputChainTag, "ITEM"});

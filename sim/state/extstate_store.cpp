@@ -27,7 +27,8 @@ void ExtStateStore::load() {
     if (!in) return;
     std::string line, section;
     while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Every CR before the line break belongs to it, or a value would lose one at each restart.
+        while (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             section = line.substr(1, line.size() - 2);
         } else if (auto equals = line.find('='); equals != std::string::npos && !section.empty()) {

@@ -1,5 +1,7 @@
 #include "state/undo_log.h"
 
+#include "host/reaper_types.h"
+
 namespace sim {
 
 bool UndoLog::end(const std::string& text, int flags) {
@@ -8,7 +10,10 @@ bool UndoLog::end(const std::string& text, int flags) {
     return true;
 }
 
-void UndoLog::stateChange(const std::string& text) { m_points.push_back({text, -1, m_settled}); }
+// The host documents Undo_OnStateChange as a limited state change to items: its point keeps the items.
+void UndoLog::stateChange(const std::string& text) {
+    m_points.push_back({text, undo_state::items, m_settled});
+}
 
 void UndoLog::dropLast() {
     if (!m_points.empty()) m_points.pop_back();

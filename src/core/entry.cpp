@@ -59,7 +59,8 @@ OB_EXPORT int ReaperPluginEntry(REAPER_PLUGIN_HINSTANCE hInstance, reaper_plugin
 OB_EXPORT int SWELL_dllMain(HINSTANCE, DWORD callMode, void* getFunc) {
 #ifndef __APPLE__
     // The host hands its SWELL provider over on attach; macOS binds from the application delegate.
-    if (callMode == swell::DLL_PROCESS_ATTACH && getFunc) {
+    // Without one every SWELL call stays on its placeholder, and the binding says so.
+    if (callMode == swell::DLL_PROCESS_ATTACH) {
         SwellProvider provider = nullptr;
         std::memcpy(&provider, &getFunc, sizeof provider);
         BindSwell(provider);

@@ -2,10 +2,9 @@
 
 #include <cstring>
 #include <deque>
-#include <exception>
 
-#include "core/console.h"
 #include "core/families.h"
+#include "core/guard.h"
 #include "host/reaper_api.h"
 #include "host/timer.h"
 
@@ -35,17 +34,6 @@ void registerAction(void (*function)(), const char* idString, const char* name, 
     if (state != -1) state = restoredState(idString, state);
     ActionMap[command] = ActionData{function, command, state, isTimer, idString, name, 0};
     if (isTimer && state != 0) ob::host::startTimer(function);
-}
-
-void runGuarded(void (*function)()) {
-    // An exception must never unwind into the host.
-    try {
-        function();
-    } catch (const std::exception& error) {
-        msg(error.what());
-    } catch (...) {
-        msg("Owlbridge: a command failed");
-    }
 }
 
 }  // namespace
@@ -82,7 +70,7 @@ bool commandHook(KbdSectionInfo*, int command, int val, int, int, HWND) {
         return true;
     }
     PreventUIRefresh(1);
-    runGuarded(action.function);
+    RunGuarded(action.function);
     UpdateTimeline();
     PreventUIRefresh(-1);
     return true;

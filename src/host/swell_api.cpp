@@ -38,6 +38,7 @@ void bindOne(SwellProvider provider) {
 }  // namespace
 
 void BindSwell(SwellProvider provider) {
+    if (!provider) logLine("SWELL API provider not found\n");
     if (provider && reinterpret_cast<std::uintptr_t>(provider(nullptr)) != swell::API_VERSION) {
         logLine("SWELL API provider returned incorrect version\n");
         provider = nullptr;
@@ -64,7 +65,6 @@ struct SwellFromApplicationDelegate {
             void* fn = reinterpret_cast<void* (*)(id, SEL)>(objc_msgSend)(delegate, getter);
             std::memcpy(&provider, &fn, sizeof provider);
         }
-        if (!provider) logLine("SWELL API provider not found\n");
         BindSwell(provider);
     }
 };

@@ -1,5 +1,7 @@
 #include "model/item_selection.h"
 
+#include <algorithm>
+
 void SetAllTrackMediaItemsSelected(MediaTrack* track, bool selected) {
     const int count = CountTrackMediaItems(track);
     for (int i = 0; i < count; ++i) {
@@ -16,4 +18,17 @@ void UnselectAllItems() {
 
 void SetSelected(const std::vector<MediaItem*>& items, bool selected) {
     for (MediaItem* item : items) SetMediaItemSelected(item, selected);
+}
+
+void MatchItemSelection(const std::vector<MediaItem*>& items) {
+    std::vector<MediaItem*> wanted(items);
+    std::sort(wanted.begin(), wanted.end());
+    for (int i = CountSelectedMediaItems(nullptr) - 1; i >= 0; --i) {
+        MediaItem* item = GetSelectedMediaItem(nullptr, i);
+        if (item && !std::binary_search(wanted.begin(), wanted.end(), item))
+            SetMediaItemSelected(item, false);
+    }
+    for (MediaItem* item : items) {
+        if (!IsMediaItemSelected(item)) SetMediaItemSelected(item, true);
+    }
 }

@@ -9,3 +9,5 @@ void SetAllTrackMediaItemsSelected(MediaTrack* track, bool selected);
 // Unselects every selected item, from the last selected to the first.
 void UnselectAllItems();
 void SetSelected(const std::vector<MediaItem*>& items, bool selected);
+// Makes exactly the listed items the selected ones, changing only the items whose selection differs.
+void MatchItemSelection(const std::vector<MediaItem*>& items);

@@ -26,6 +26,10 @@ std::string GetRazorText(MediaTrack* track) {
 }
 
 void SetRazorText(MediaTrack* track, const std::string& text) {
+    // A write of the text the track already holds would still count as a change of the project,
+    // which every link mode would then answer.
+    const auto* current = static_cast<const char*>(GetSetMediaTrackInfo(track, kRazorEdits, nullptr));
+    if (text == (current ? current : "")) return;
     GetSetMediaTrackInfo(track, kRazorEdits, const_cast<char*>(text.c_str()));
 }
 
@@ -45,24 +49,35 @@ void RazorEdit::SetRE() {
 }
 
 void Get(std::vector<RazorEdit>& areas) {
-    areas.clear();
-    forEachTrack([&areas](MediaTrack* track) {
-        const std::string text = GetRazorText(track);
-        if (text.empty()) return;
-        for (RazorTextArea& parsed : ParseRazorText(text)) {
-            RazorEdit area(track, parsed.start, parsed.end);
-            area.GUID = std::move(parsed.guid);
+    // The list's elements are filled in place: a caller that keeps its list from one timer tick to
+    // the next reuses their memory instead of allocating it again.
+    std::size_t used = 0;
+    forEachTrack([&areas, &used](MediaTrack* track) {
+        const auto* text = static_cast<const char*>(GetSetMediaTrackInfo(track, kRazorEdits, nullptr));
+        if (!text || !*text) return;
+        // The host's text is read whole before any further call to the host.
+        const std::size_t first = used;
+        const std::string_view whole(text);
+        std::size_t pos = 0;
+        for (RazorTextAreaView parsed; NextRazorArea(whole, pos, parsed);) {
+            if (used == areas.size()) areas.emplace_back();
+            RazorEdit& area = areas[used++];
+            area.track = track;
+            area.start = parsed.start;
+            area.end = parsed.end;
+            area.GUID.assign(parsed.guid);
             area.top = parsed.top;
             area.bottom = parsed.bottom;
             area.isEnvelope = !area.GUID.empty();
-            if (area.isEnvelope) {
-                area.envelope = GetTrackEnvelopeByChunkName(track, area.GUID.c_str());
-            } else {
-                area.GetItems();
-            }
-            areas.push_back(std::move(area));
+        }
+        for (std::size_t i = first; i < used; ++i) {
+            RazorEdit& area = areas[i];
+            area.envelope = area.isEnvelope ? GetTrackEnvelopeByChunkName(track, area.GUID.c_str()) : nullptr;
+            area.items.clear();
+            area.GetItems();
         }
     });
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(used), areas.end());
 }
 
 void ClearRazorEdits() {

@@ -29,7 +29,8 @@ struct RazorEdit {
     void SetRE();
 };
 
-// The whole razor text of a track (empty for none), and replacing it.
+// The whole razor text of a track (empty for none), and replacing it; the same text is not written
+// again.
 std::string GetRazorText(MediaTrack* track);
 void SetRazorText(MediaTrack* track, const std::string& text);
 

@@ -27,11 +27,12 @@ void AddStretchMarkersAtRazorEdits(std::vector<RazorEdit>& areas) {
             if (!take) continue;
             const double start = item.start();
             const double end = item.end();
-            if (start <= area.start && area.start <= end) {
-                SetTakeStretchMarker(take, -1, area.start - start, nullptr);
+            // A marker's position counts in the take's own time, which runs at its play rate.
+            const double rate = GetMediaItemTakeInfo_Value(take, "D_PLAYRATE");
+            for (const double edge : {area.start, area.end}) {
+                if (start <= edge && edge <= end)
+                    SetTakeStretchMarker(take, -1, (edge - start) * rate, nullptr);
             }
-            if (start <= area.end && area.end <= end)
-                SetTakeStretchMarker(take, -1, area.end - start, nullptr);
         }
     }
 }

@@ -13,5 +13,6 @@ MediaItem* SplitToSpan(MediaItem* item, double start, double end);
 void SplitItemsAtRazorEdits(std::vector<RazorEdit>& areas);
 
 // Adds a stretch marker to the active take of each item of each media-lane area where an area
-// edge lies within the item, edges included.
+// edge lies within the item, edges included, at the edge's distance from the item start in take time
+// (times the take's play rate).
 void AddStretchMarkersAtRazorEdits(std::vector<RazorEdit>& areas);

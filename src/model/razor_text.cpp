@@ -1,32 +1,35 @@
 #include "model/razor_text.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
-#include <locale>
 #include <optional>
-#include <sstream>
 
 namespace {
+
+constexpr std::size_t kAreaFields = 5;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 // A decimal number in the host's notation, whatever the process locale says; the whole token must be
-// the number.
+// the number, and a finite one.
 std::optional<double> number(std::string_view token) {
     if (!token.empty() && token.front() == '+') token.remove_prefix(1);
     if (token.empty() || token.front() == '+') return std::nullopt;
-    std::istringstream in{std::string(token)};
-    in.imbue(std::locale::classic());
     double value = 0.0;
-    in >> std::noskipws >> value;
-    if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+    const char* last = token.data() + token.size();
+    const auto [end, error] = std::from_chars(token.data(), last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
-// The fields of one area; a quoted field runs to its closing quote and may hold blanks or commas.
-std::vector<std::string_view> fields(std::string_view text, std::size_t& pos) {
-    std::vector<std::string_view> out;
+// The fields of one area, at most the five an area has (any further ones are passed over); a quoted
+// field runs to its closing quote and may hold blanks or commas.
+std::size_t fields(std::string_view text, std::size_t& pos, std::array<std::string_view, kAreaFields>& out) {
+    std::size_t count = 0;
     while (pos < text.size() && text[pos] != ',') {
         if (isBlank(text[pos])) {
             ++pos;
@@ -39,36 +42,47 @@ std::vector<std::string_view> fields(std::string_view text, std::size_t& pos) {
         } else {
             while (pos < text.size() && !isBlank(text[pos]) && text[pos] != ',') ++pos;
         }
-        out.push_back(text.substr(begin, pos - begin));
+        if (count < kAreaFields) out[count++] = text.substr(begin, pos - begin);
     }
     if (pos < text.size()) ++pos;  // the comma
-    return out;
+    return count;
 }
 
-std::string unquoted(std::string_view field) {
-    if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
-        field = field.substr(1, field.size() - 2);
-    return std::string(field);
+// A GUID never holds a quote: the enclosing quotes go (the opening one alone of an unclosed field),
+// and a stray quote inside ends it, so that the area writes back as text that reads the same. A view
+// of the text: reading areas allocates nothing.
+std::string_view unquoted(std::string_view field) {
+    if (!field.empty() && field.front() == '"') field.remove_prefix(1);
+    if (!field.empty() && field.back() == '"') field.remove_suffix(1);
+    return field.substr(0, field.find('"'));
 }
 
 }  // namespace
 
-std::vector<RazorTextArea> ParseRazorText(std::string_view text) {
-    std::vector<RazorTextArea> areas;
-    std::size_t pos = 0;
+bool NextRazorArea(std::string_view text, std::size_t& pos, RazorTextAreaView& area) {
+    std::array<std::string_view, kAreaFields> f;
     while (pos < text.size()) {
-        const std::vector<std::string_view> f = fields(text, pos);
-        if (f.size() < 2) continue;
+        const std::size_t count = fields(text, pos, f);
+        if (count < 2) continue;
         const auto start = number(f[0]);
         const auto end = number(f[1]);
         if (!start || !end) continue;
-        RazorTextArea area;
+        area = RazorTextAreaView{};
         area.start = *start;
         area.end = *end;
-        if (f.size() > 2) area.guid = unquoted(f[2]);
-        if (f.size() > 3) area.top = number(f[3]).value_or(area.top);
-        if (f.size() > 4) area.bottom = number(f[4]).value_or(area.bottom);
-        areas.push_back(std::move(area));
+        if (count > 2) area.guid = unquoted(f[2]);
+        if (count > 3) area.top = number(f[3]).value_or(area.top);
+        if (count > 4) area.bottom = number(f[4]).value_or(area.bottom);
+        return true;
+    }
+    return false;
+}
+
+std::vector<RazorTextArea> ParseRazorText(std::string_view text) {
+    std::vector<RazorTextArea> areas;
+    std::size_t pos = 0;
+    for (RazorTextAreaView area; NextRazorArea(text, pos, area);) {
+        areas.push_back(RazorTextArea{area.start, area.end, std::string(area.guid), area.top, area.bottom});
     }
     return areas;
 }

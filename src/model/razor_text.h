@@ -14,8 +14,22 @@ struct RazorTextArea {
     double bottom = 1.0;
 };
 
-// The areas of a razor text, in text order. Missing optional fields take the defaults above; an
-// area without two leading numbers is skipped. Blanks around the commas are allowed.
+// One area as it stands in a razor text; `guid` points into that text.
+struct RazorTextAreaView {
+    double start = 0.0;
+    double end = 0.0;
+    std::string_view guid;
+    double top = 0.0;
+    double bottom = 1.0;
+};
+
+// Reads the next area of `text` from `pos` on into `area` and moves `pos` past it; false when no
+// area is left. Missing optional fields take the defaults above; an area without two leading numbers
+// is skipped. Blanks around the commas are allowed. Allocates nothing, for the modes that read every
+// track's razor text on every timer tick.
+bool NextRazorArea(std::string_view text, std::size_t& pos, RazorTextAreaView& area);
+
+// The areas of a razor text, in text order, read as NextRazorArea reads them.
 std::vector<RazorTextArea> ParseRazorText(std::string_view text);
 
 // One area as the host writes it: "%f %f \"%s\" %f %f".

@@ -1,5 +1,7 @@
 #include "model/track_selection.h"
 
+#include <algorithm>
+
 #include "model/track_queries.h"
 
 namespace {
@@ -14,6 +16,18 @@ void reselectStartingWith(bool last) {
 
 void SetSelected(const std::vector<MediaTrack*>& tracks, bool selected) {
     for (MediaTrack* track : tracks) SetTrackSelected(track, selected);
+}
+
+void MatchTrackSelection(const std::vector<MediaTrack*>& tracks) {
+    std::vector<MediaTrack*> wanted(tracks);
+    std::sort(wanted.begin(), wanted.end());
+    const int count = CountTracks(nullptr);
+    for (int i = 0; i < count; ++i) {
+        MediaTrack* track = GetTrack(nullptr, i);
+        if (!track) continue;
+        const bool selected = std::binary_search(wanted.begin(), wanted.end(), track);
+        if (IsTrackSelected(track) != selected) SetTrackSelected(track, selected);
+    }
 }
 
 void SetFirstSelectedTrack() {

@@ -15,7 +15,9 @@ std::size_t FindVisFlag(std::string_view chunk, std::size_t from) {
     for (std::size_t at = chunk.find(kVis, from); at != std::string_view::npos;
          at = chunk.find(kVis, at + 1)) {
         const std::size_t flag = at + kVis.size();
-        if (startsLine(chunk, at) && flag < chunk.size()) return flag;
+        // A "VIS " line that ends there has no flag: the line break is not one.
+        if (startsLine(chunk, at) && flag < chunk.size() && chunk[flag] != '\n' && chunk[flag] != '\r')
+            return flag;
     }
     return std::string_view::npos;
 }

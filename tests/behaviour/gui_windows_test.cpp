@@ -10,6 +10,15 @@ constexpr const char* kUnavailable = "ReaImGui is not installed or too old";
 
 class GuiWindowsTest : public HostTest {
 protected:
+    sim::Host& start(sim::HostOptions opts) {
+        sim::Host& h = HostTest::start(std::move(opts));
+        m_startUpTimers = h.registrations.timers().size();
+        return h;
+    }
+    sim::Host& start() { return start(options()); }
+    // The timers running besides those of the link modes that start with the extension.
+    size_t windowTimers() const { return m_host->registrations.timers().size() - m_startUpTimers; }
+
     // The context of the window that the test command opened; null when it opened none.
     sim::GuiContext* openDemo() {
         run("ZAV_TEST");
@@ -23,16 +32,18 @@ protected:
             shown.push_back(dialog.title + ": " + dialog.text);
         return shown;
     }
+
+private:
+    size_t m_startUpTimers = 0;
 };
 
 TEST_F(GuiWindowsTest, TheTestCommandOpensTheDemoWindowOnceAndItIsDrawnFromTheTimer) {
     start();
-    const size_t timersAtStart = host().registrations.timers().size();  // the timer modes that are on
     sim::GuiContext* opened = openDemo();
     ASSERT_NE(opened, nullptr);
     sim::GuiContext& demo = *opened;
     EXPECT_EQ(demo.label, kDemoTitle);
-    EXPECT_EQ(host().registrations.timers().size(), timersAtStart + 1);
+    EXPECT_EQ(windowTimers(), 1u);
     host().tick();
     EXPECT_EQ(demo.lastTitle, "Hello World!");
     EXPECT_EQ(demo.beginDepth, 0);
@@ -65,13 +76,12 @@ TEST_F(GuiWindowsTest, TheDemoButtonShowsItsAnswerOnEveryOtherClickAndTheFieldKe
 
 TEST_F(GuiWindowsTest, ClosedByItsUserTheDemoWindowGoesAndItsTimerStops) {
     start();
-    const size_t timersAtStart = host().registrations.timers().size();
     sim::GuiContext* opened = openDemo();
     ASSERT_NE(opened, nullptr);
     sim::GuiContext& demo = *opened;
     demo.closeRequested = true;
     host().tick();
-    EXPECT_EQ(host().registrations.timers().size(), timersAtStart);
+    EXPECT_EQ(windowTimers(), 0u);
     // Opened again, it is a new window.
     run("ZAV_TEST");
     EXPECT_EQ(host().gui.contexts().size(), 2u);
@@ -111,13 +121,12 @@ TEST_F(GuiWindowsTest, WithoutAUsableGuiExtensionAWindowSaysSoWhenAskedForAndNot
         opts.gui = c.installed;
         opts.guiRefuses = c.refused;
         start(opts);
-        const size_t timersAtStart = host().registrations.timers().size();
         EXPECT_EQ(host().startResult(), 1);
         EXPECT_TRUE(host().console.text.empty());
         EXPECT_TRUE(messages().empty());
         run("ZAV_TEST");
         EXPECT_TRUE(host().gui.contexts().empty());
-        EXPECT_EQ(host().registrations.timers().size(), timersAtStart);
+        EXPECT_EQ(windowTimers(), 0u);
         EXPECT_EQ(messages(), std::vector<std::string>{std::string(kDemoTitle) + ": " + c.message});
         // The command itself went on: its undo point is there.
         ASSERT_EQ(host().undo.points().size(), 1u);

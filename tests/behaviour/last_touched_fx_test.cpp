@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/scenario_fixture.h"
+#include "link_modes_fixture.h"
 
 namespace owltest {
 namespace {
@@ -15,7 +15,7 @@ constexpr const char* kProject =
     "track\npoint 1 Volume 0 1\nfx 1 ReaEQ\n"
     "track\nitem 2 0 4\npoint 2:1 Volume 0 1\nfx 2:1 ReaComp\n";
 
-class LastTouchedFxTest : public ScenarioFixture {
+class LastTouchedFxTest : public LinkModesTest {
 protected:
     // "volume=V fx=V" for the owner's volume envelope and its FX parameter envelope ("-" when there is
     // none), V its visibility, from `print envelopes OWNER`.
@@ -75,7 +75,9 @@ TEST_F(LastTouchedFxTest, WithTheOptionOffAPauseHidesNothingAndFocusesNothing) {
 }
 
 TEST_F(LastTouchedFxTest, AnIdleTickReadsTheParameterOnlyAndTouchesNoChunk) {
-    scenario(std::string(kProject) + "touch-fx 1 1 2 0.5\ntick\nclear calls\ntick\n");
+    scenario(kProject);
+    modes({"ZAV_AUTOSHOWLASTTOUCHED"});  // the only timer that runs
+    scenario("touch-fx 1 1 2 0.5\ntick\nclear calls\ntick\n");
     EXPECT_EQ(column("calls", "name"),
               (Strings{"\"GetLastTouchedFX\"", "\"GetTrack\"", "\"TrackFX_GetParam\""}));
     // The same parameter at a new value is a change.
@@ -149,8 +151,9 @@ TEST_F(LastTouchedFxTest, RecordInputParametersAndNoParameterAreLeftAlone) {
     for (const char* touch : {"touch-fx 1 1 2 0.5 rec=1\n", "touch-fx none\n"}) {
         SCOPED_TRACE(touch);
         startSessionOnNewState(options());
-        scenario(std::string(kProject) + "fx 1 ReaEQ rec=1\n" + touch +
-                 "tick\naction ZAV_TOGGLELASTTOUCHEDFX\n");
+        scenario(kProject);
+        modes({"ZAV_AUTOSHOWLASTTOUCHED"});
+        scenario(std::string("fx 1 ReaEQ rec=1\n") + touch + "tick\naction ZAV_TOGGLELASTTOUCHEDFX\n");
         EXPECT_EQ(shown("1"), "volume=1 fx=-");
         EXPECT_EQ(column("envelopes", "fx"), (Strings{"", ""}));
         // Nothing further is asked of the host.

@@ -58,7 +58,7 @@ TEST_F(StartupTest, WithoutTheGuiExtensionTheCommandsStillStart) {
     EXPECT_EQ(h.startResult(), 1);
     // Nothing is said until a window is asked for: the GUI extension may still be loading.
     EXPECT_TRUE(h.console.text.empty());
-    EXPECT_EQ(h.registrations.actions().size(), 70u);
+    EXPECT_EQ(h.registrations.actions().size(), 87u);
     run("OB_TAB2FADE");
     EXPECT_EQ(h.toggleState(command("OB_TAB2FADE")), 1);
 }

@@ -78,6 +78,37 @@ TEST_F(RazorEditTest, ReadsMediaAndEnvelopeAreasInTrackAndTextOrder) {
     EXPECT_EQ(areas[3].envelope, nullptr);
 }
 
+TEST_F(RazorEditTest, AListReadAgainHoldsOnlyWhatTheTracksHoldNow) {
+    MediaItem* item = addItem(m_first, 1.0, 1.0);
+    sim::Envelope& volume = project().addEnvelope(simTrack(m_second), "Volume", "VOLENV2");
+    text(m_first) = "0 5,1 1.5,6 7";
+    std::vector<RazorEdit> areas;
+    Get(areas);
+    ASSERT_EQ(areas.size(), 3u);
+    EXPECT_EQ(areas[1].items, std::vector<MediaItem*>{item});
+
+    // Each area read into an element that held another one keeps nothing of it.
+    text(m_first) = "";
+    text(m_second) = "3 4 \"" + volume.guid + "\" 0.25 0.5,8 9";
+    Get(areas);
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_EQ(areas[0].track, m_second);
+    EXPECT_EQ(areas[0].GUID, volume.guid);
+    EXPECT_EQ(areas[0].envelope, sim::handle<TrackEnvelope>(&volume));
+    EXPECT_TRUE(areas[0].items.empty());
+    EXPECT_EQ(areas[0].top, 0.25);
+    EXPECT_EQ(areas[1].start, 8.0);
+    EXPECT_EQ(areas[1].GUID, "");
+    EXPECT_FALSE(areas[1].isEnvelope);
+    EXPECT_EQ(areas[1].envelope, nullptr);
+    EXPECT_EQ(areas[1].top, 0.0);
+    EXPECT_EQ(areas[1].bottom, 1.0);
+
+    text(m_second) = "";
+    Get(areas);
+    EXPECT_TRUE(areas.empty());
+}
+
 TEST_F(RazorEditTest, SetREWritesTheNewAreaFirstInOrderAndNothingForAnEmptyArea) {
     RazorEdit reversed(m_first, 2.0, 1.0);
     reversed.SetRE();

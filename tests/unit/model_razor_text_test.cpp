@@ -77,6 +77,27 @@ TEST(RazorText, GarbageAreasAreSkipped) {
     expectArea(areas[0], 1.0, 2.0, "", 0.0, 1.0);
 }
 
+TEST(RazorText, NumbersAreFiniteDecimalsInTheHostsNotation) {
+    const struct {
+        const char* text;
+        bool read;
+        double start;
+    } cases[] = {
+        {"+1.5 2", true, 1.5},    {"-0.25 2", true, -0.25}, {".5 2", true, 0.5},
+        {"1e2 200", true, 100.0}, {"++1 2", false, 0.0},    {"inf 2", false, 0.0},
+        {"nan 2", false, 0.0},    {"1e400 2", false, 0.0},  {"0x10 20", false, 0.0},
+    };
+    for (const auto& c : cases) {
+        const auto areas = ParseRazorText(c.text);
+        if (!c.read) {
+            EXPECT_TRUE(areas.empty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(areas.size(), 1u) << c.text;
+        EXPECT_EQ(areas[0].start, c.start) << c.text;
+    }
+}
+
 TEST(RazorText, FormatsAsTheHostWritesIt) {
     EXPECT_EQ(FormatRazorArea(1.5, 2.25, "", 0.0, 1.0), "1.500000 2.250000 \"\" 0.000000 1.000000");
     EXPECT_EQ(FormatRazorArea(0.1234567, 1e6, "{AB}", 0.25, 0.5),
@@ -102,4 +123,19 @@ TEST(RazorText, JoinAddsACommaOnlyBetweenTwoTexts) {
 }
 
 }  // namespace
+TEST(RazorText, StrayQuotesAreNotPartOfTheGuid) {
+    const struct {
+        const char* text;
+        const char* guid;
+    } cases[] = {{"1 2 \"{A}", "{A}"}, {"1 2 {A}\"B", "{A}"}, {"1 2 \"{A}\"\"", "{A}"}};
+    for (const auto& c : cases) {
+        const auto areas = ParseRazorText(c.text);
+        ASSERT_EQ(areas.size(), 1u) << c.text;
+        EXPECT_EQ(areas[0].guid, c.guid) << c.text;
+        const auto again = ParseRazorText(FormatRazorArea(1.0, 2.0, areas[0].guid, 0.0, 1.0));
+        ASSERT_EQ(again.size(), 1u) << c.text;
+        EXPECT_EQ(again[0].guid, c.guid) << c.text;
+    }
+}
+
 }  // namespace owltest

@@ -70,5 +70,20 @@ TEST(VisFlags, HidingClearsEveryVisLine) {
     EXPECT_EQ(none, "<ITEM\n>\n");
 }
 
+TEST(VisFlags, AVisLineWithoutAFlagKeepsItsLineBreak) {
+    for (const std::string ending : {"\n", "\r\n"}) {
+        const std::string chunk =
+            "<VOLENV2\nVIS " + ending + "PT 0 1 0" + ending + "VIS 1 1 1" + ending + ">\n";
+        std::string hidden = chunk;
+        EXPECT_EQ(HideAllVisFlags(hidden), 1);
+        std::string expected = chunk;
+        expected[chunk.rfind("VIS 1") + 4] = '0';
+        EXPECT_EQ(hidden, expected);
+        std::string shown = chunk;
+        EXPECT_TRUE(SetVisFlag(shown, false));
+        EXPECT_EQ(shown, expected);
+    }
+}
+
 }  // namespace
 }  // namespace owltest

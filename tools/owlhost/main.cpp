@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "api/provide.h"
 #include "scenario/files.h"
 #include "scenario/record.h"
 #include "scenario/scenario.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: owlhost [--plugin FILE] [--state-dir DIR] [--host-version N] [--no-gui] [--login NAME] [--json]\n"
-    "               COMMAND ...\n"
+    "               [--without NAME]... COMMAND ...\n"
     "  actions          the registered actions: number, ID, name, kind, state (TAB-separated)\n"
     "  menu [MENU-ID]   the menu the host would show (\"Main extensions\" by default)\n"
     "  run FILE|-       run a scenario; with --json, `print` writes one JSON object per line\n"
@@ -34,6 +35,22 @@ fs::path besideThisProgram(const std::string& name) {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     return error ? fs::path(name) : self.parent_path() / name;
+}
+
+// `--without NAME`: the host lacks one of its functions, SWELL or the GUI extension.
+void without(sim::HostOptions& options, const std::string& name) {
+    if (name == "SWELL") {
+        options.swell = false;
+    } else if (name == "GUI") {
+        options.gui = false;
+    } else {
+        sim::FunctionTable provided;
+        sim::provideHostApi(provided);
+        if (!provided.find(name.c_str())) {
+            throw UsageError{"--without " + owl::shown(name) + ": not a host function, SWELL or GUI"};
+        }
+        options.withoutFunctions.insert(name);
+    }
 }
 
 int listActions(const sim::HostOptions& options) {
@@ -83,6 +100,8 @@ int run(const std::vector<std::string>& args) {
             }
         } else if (flag == "--no-gui") {
             options.gui = false;
+        } else if (flag == "--without") {
+            without(options, value(flag));
         } else if (flag == "--login") {
             options.login = value(flag);
         } else if (flag == "--json") {
