@@ -123,6 +123,18 @@ TEST_F(FxChainTest, ParametersWindowsAndEnvelopes) {
     EXPECT_EQ(parameter, 2);
     EXPECT_EQ(column("envelopes 1:1", "fx"), (Strings{"1"}));
     EXPECT_EQ(column("envelopes 1:1", "param"), (Strings{"3"}));
+    // Its state chunk hides and shows it, as the built-in ones; it stays the same parameter's envelope.
+    std::string chunk(4096, '\0');
+    ASSERT_TRUE(call<GetEnvelopeStateChunk>(made, &chunk[0], static_cast<int>(chunk.size()), false));
+    EXPECT_EQ(chunk.rfind("<PARMENV 1 0 1 0.5\n", 0), 0u) << chunk;
+    const size_t vis = chunk.find("\nVIS 1 ");
+    ASSERT_NE(vis, std::string::npos);
+    chunk[vis + 5] = '0';
+    ASSERT_TRUE(call<SetEnvelopeStateChunk>(made, chunk.c_str(), false));
+    EXPECT_EQ(column("envelopes 1", "visible"), (Strings{"1", "1", "0"}));
+    call<Envelope_GetParentTake>(made, &fx, &parameter);
+    EXPECT_EQ(fx, 1);
+    EXPECT_EQ(parameter, 1);
     int a = 7, b = 7;
     call<Envelope_GetParentTake>(call<GetTrackEnvelope>(track(0), 0), &a, &b);
     EXPECT_EQ(a, -1);

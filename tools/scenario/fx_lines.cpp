@@ -26,16 +26,8 @@ bool isTakeOwner(const std::string& owner) {
 // "rec=1" and "open=0|1" and the like after the positional words; an unknown key fails the line.
 std::map<std::string, std::string> options(const Args& args, size_t from,
                                            std::initializer_list<const char*> known, const char* usage) {
-    std::map<std::string, std::string> keys;
-    for (size_t i = from; i < args.size(); ++i) {
-        const size_t equals = args[i].find('=');
-        if (equals == std::string::npos || equals == 0) throw ScenarioError(std::string("usage: ") + usage);
-        const std::string key = args[i].substr(0, equals);
-        bool found = false;
-        for (const char* name : known) found = found || key == name;
-        if (!found) throw ScenarioError("unknown key: " + shown(key));
-        keys[key] = args[i].substr(equals + 1);
-    }
+    std::map<std::string, std::string> keys = keyValues(args, from, usage);
+    rejectUnknown(keys, known);
     return keys;
 }
 

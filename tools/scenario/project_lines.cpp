@@ -18,25 +18,6 @@ namespace {
 
 sim::Project& project(Session& session) { return session.host().currentProject(); }
 
-// "key=value" words after the positional ones.
-std::map<std::string, std::string> keyValues(const Args& args, size_t from, const char* usage) {
-    std::map<std::string, std::string> keys;
-    for (size_t i = from; i < args.size(); ++i) {
-        const size_t equals = args[i].find('=');
-        if (equals == std::string::npos || equals == 0) throw ScenarioError(std::string("usage: ") + usage);
-        keys[args[i].substr(0, equals)] = args[i].substr(equals + 1);
-    }
-    return keys;
-}
-
-void rejectUnknown(const std::map<std::string, std::string>& keys, std::initializer_list<const char*> known) {
-    for (const auto& entry : keys) {
-        bool found = false;
-        for (const char* name : known) found = found || entry.first == name;
-        if (!found) throw ScenarioError("unknown key: " + shown(entry.first));
-    }
-}
-
 int numberFrom(const std::string& text, const char* what) {
     const int number = toInt(text);
     if (number < 1) throw ScenarioError(std::string(what) + " numbers start at 1: " + shown(text));
@@ -363,6 +344,25 @@ std::pair<int, int> itemNumbers(const std::string& text) {
 }
 
 }  // namespace
+
+// "key=value" words after the positional ones.
+std::map<std::string, std::string> keyValues(const Args& args, size_t from, const char* usage) {
+    std::map<std::string, std::string> keys;
+    for (size_t i = from; i < args.size(); ++i) {
+        const size_t equals = args[i].find('=');
+        if (equals == std::string::npos || equals == 0) throw ScenarioError(std::string("usage: ") + usage);
+        keys[args[i].substr(0, equals)] = args[i].substr(equals + 1);
+    }
+    return keys;
+}
+
+void rejectUnknown(const std::map<std::string, std::string>& keys, std::initializer_list<const char*> known) {
+    for (const auto& entry : keys) {
+        bool found = false;
+        for (const char* name : known) found = found || entry.first == name;
+        if (!found) throw ScenarioError("unknown key: " + shown(entry.first));
+    }
+}
 
 sim::Track& trackRef(Session& session, const std::string& text) {
     const int number = numberFrom(text, "track");

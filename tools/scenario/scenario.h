@@ -2,6 +2,7 @@
 // by blanks, double quotes around a token that holds blanks.
 #pragma once
 
+#include <initializer_list>
 #include <istream>
 #include <map>
 #include <string>
@@ -49,6 +50,10 @@ void expectArgs(const Args& args, size_t least, size_t most, const char* usage);
 // `value` when it is finite; a value computed from finite words (an end from a start and a length, a
 // gain from decibels) can overflow, and a project can hold no infinity: that throws, naming `what`.
 double holdable(double value, const std::string& what);
+// The "key=value" words from `from` on; a word of another form fails with the usage.
+std::map<std::string, std::string> keyValues(const Args& args, size_t from, const char* usage);
+// Fails on the first key not among `known`.
+void rejectUnknown(const std::map<std::string, std::string>& keys, std::initializer_list<const char*> known);
 
 // Things of the current project as a user counts them: track "N", item "T:I" (item I of track T in
 // the track's order), take "T:I.K"; each throws when there is no such thing.
