@@ -1,4 +1,4 @@
-// One timer tick with nothing changed, all nine link modes on, on a project of 1,000 tracks: the hot
+// One timer tick with nothing changed, all ten timer modes on, on a project of 1,000 tracks: the hot
 // path of the extension, run about 30 times a second for hours. Reports the host calls and the heap
 // allocations the extension makes per tick. Allocations are counted through a replaced operator new
 // and charged to the extension only when the extension's own code asked for them, not the headless
@@ -13,6 +13,7 @@
 #include <cstring>
 #include <new>
 
+#include "api/fx_edits.h"
 #include "bench_host.h"
 
 namespace {
@@ -81,9 +82,9 @@ constexpr int kTracks = 1000;
 constexpr int kItemsPerTrack = 10;
 
 const char* const kModes[] = {
-    "_OB_LINKPLAYEDIT",     "_OB_EDITINSERTION",         "_OB_LINKEDITANDMOUSE",
-    "_OB_LINKTRACKEDIT",    "_OB_LINKCURSORTOSELECTION", "_OB_LINKRAZOR2TIMESEL",
-    "_OB_LINKRAZOR2FOLDER", "_OB_AUTOSPLITRAZOR",        "_OB_LINKRAZORITEMS",
+    "_OB_LINKPLAYEDIT",          "_OB_EDITINSERTION",     "_OB_LINKEDITANDMOUSE",     "_OB_LINKTRACKEDIT",
+    "_OB_LINKCURSORTOSELECTION", "_OB_LINKRAZOR2TIMESEL", "_ZAV_AUTOSHOWLASTTOUCHED", "_OB_LINKRAZOR2FOLDER",
+    "_OB_AUTOSPLITRAZOR",        "_OB_LINKRAZORITEMS",
 };
 
 // 1,000 tracks of ten items each, every tenth track a folder over the next nine; razor edits on
@@ -101,6 +102,11 @@ std::unique_ptr<sim::Host> idleProject(int razorTracks, bool autoSplit) {
             "1.500000 2.000000 \"\" 0.000000 1.000000,5.500000 6.000000 \"\" 0.000000 1.000000";
     }
     project.structureChanged();
+    // A parameter of a plug-in on the last track was touched: the envelope display reads it every tick.
+    sim::Track& touched = *project.tracks.back();
+    const int fx = sim::addFxByName(&project, touched.fx, host->plugins, "ReaEQ", 1);
+    host->focus.lastTouched =
+        sim::TouchedParameter{&touched, nullptr, false, touched.fx.fx[static_cast<size_t>(fx)].guid, 1};
     for (const char* mode : kModes) {
         const int command = host->registrations.lookup(mode);
         const bool wanted = autoSplit || std::strcmp(mode, "_OB_AUTOSPLITRAZOR") != 0;
@@ -138,13 +144,20 @@ void idleTick(benchmark::State& state) {
     const double trackCalls =
         static_cast<double>(host->calls["GetTrack"] + host->calls["GetSetMediaTrackInfo"]);
     state.counters["track_calls_per_track"] = perTick(trackCalls) / kTracks;
+    // The envelope display reads the touched parameter and no envelope chunk.
+    state.counters["fx_param_reads"] = perTick(static_cast<double>(host->calls["TrackFX_GetParam"]));
+    long chunkReads = 0;
+    for (const auto& [name, count] : host->calls)
+        if (name.find("StateChunk") != std::string::npos) chunkReads += count;
+    state.counters["chunk_reads"] = perTick(static_cast<double>(chunkReads));
     state.counters["tracks"] = kTracks;
     state.counters["razor_tracks"] = razorTracks;
     state.counters["auto_split"] = autoSplit ? 1 : 0;
 }
 
 // Razor edits on none, a few or every track (the folder link spreads them over whole folders), with
-// the auto split on (all nine modes) and off (the eight that gate on the change count or the play state).
+// the auto split on (all ten modes) and off (the nine others: they gate on the change count, the play
+// state or the touched parameter).
 BENCHMARK(idleTick)
     ->Name("BM_IdleTickAllModes")
     ->ArgsProduct({{0, 2, 100}, {1, 0}})

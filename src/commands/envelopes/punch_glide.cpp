@@ -1,5 +1,9 @@
 #include "commands/envelopes/punch_glide.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "commands/envelopes/envelope_options.h"
 #include "core/option_state.h"
 
@@ -40,8 +44,18 @@ Range prepare(TrackEnvelope* env, double start, double end) {
     return range;
 }
 
+// Points go in unsorted and each list is sorted once after; a host without that sort gets each
+// point put in its place as it is inserted.
+bool hostSorts() {
+    static const bool sorts = [] {
+        const std::vector<std::string>& missing = MissingHostFunctions();
+        return std::find(missing.begin(), missing.end(), "Envelope_SortPointsEx") == missing.end();
+    }();
+    return sorts;
+}
+
 void insert(TrackEnvelope* env, int autoItem, double time, double value) {
-    bool noSort = true;
+    bool noSort = hostSorts();
     InsertEnvelopePointEx(env, autoItem, time, value, kShape, kTension, false, &noSort);
 }
 
