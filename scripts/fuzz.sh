@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang++ in build/fuzz and runs each for a bounded time.
-#   OB_FUZZ_SECONDS  seconds per target (default 60)
+#   OB_FUZZ_SECONDS  seconds per target at most (default 60)
+#   OB_FUZZ_SEED     libFuzzer's seed (default 1, repeatable; 0 for a random one)
+#   OB_FUZZ_RUNS     inputs per target (default 40000; -1 for as many as the time allows)
 #   OB_FUZZ_TARGETS  the targets to run (default: all)
 #   OB_FUZZ_ARGS     more libFuzzer options, e.g. "-fork=4" or "-runs=10000000"
 # Each target starts from its seeds in fuzz/seeds/; the sample projects of ../shared/rpp-samples
@@ -13,6 +15,11 @@ root=$(pwd)
 bash scripts/install-deps.sh
 
 seconds=${OB_FUZZ_SECONDS:-60}
+# A fixed seed and a bounded number of runs make a run repeatable: the test command's run finds what
+# this machine's run found, no more. OB_FUZZ_SEED=0 explores with a random seed; OB_FUZZ_RUNS=-1 runs
+# until the time is up.
+seed=${OB_FUZZ_SEED:-1}
+runs=${OB_FUZZ_RUNS:-40000}
 targets=${OB_FUZZ_TARGETS:-"razor_text vis_flags stored_values project_file"}
 build=build/fuzz
 
@@ -45,7 +52,8 @@ for target in $targets; do
   echo "== fuzz_$target for ${seconds}s"
   # shellcheck disable=SC2086
   if ! (cd "$findings" && "$root/$build/fuzz/fuzz_$target" "$corpus" "$root/fuzz/seeds/$target" "${extra[@]}" \
-        -max_len=4096 -timeout=10 -rss_limit_mb=2048 -max_total_time="$seconds" -print_final_stats=1 \
+        -max_len=4096 -timeout=10 -rss_limit_mb=2048 -max_total_time="$seconds" -seed="$seed" -runs="$runs" \
+        -print_final_stats=1 \
         ${OB_FUZZ_ARGS:-} 2>"$findings/log"); then
     failed+=("$target")
     tail -n 40 "$findings/log" >&2
