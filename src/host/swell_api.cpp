@@ -1,8 +1,9 @@
 #include "host/swell_api.h"
 
+#include <cstring>
+
 #ifndef _WIN32
 #include <cstdio>
-#include <cstring>
 
 #include "host/placeholder.h"
 
@@ -72,4 +73,27 @@ const SwellFromApplicationDelegate g_swellFromDelegate;
 }  // namespace
 #endif
 
-#endif  // !_WIN32
+#else  // _WIN32
+
+#include "host/windows_text.h"
+
+namespace swell {
+
+void insertMenuItem(HMENU menu, int position, MenuItem* item) {
+    MENUITEMINFOW wide{};
+    static_assert(sizeof wide == sizeof *item);
+    std::memcpy(&wide, item, sizeof wide);
+    wide.cbSize = sizeof wide;
+    // The wide label lives until the call returns; user32 copies it.
+    std::wstring label;
+    if (item->dwTypeData && (item->fType & MFT_SEPARATOR) == 0) {
+        label = ob::host::toWide(item->dwTypeData);
+        wide.dwTypeData = label.data();
+        wide.cch = static_cast<UINT>(label.size());
+    }
+    InsertMenuItemW(menu, static_cast<UINT>(position), TRUE, &wide);
+}
+
+}  // namespace swell
+
+#endif  // _WIN32

@@ -19,12 +19,12 @@ void BindSwell(SwellProvider provider);
 #endif
 
 namespace swell {
-// Appends or inserts a menu entry through SWELL, or through user32's ANSI form on Windows.
-inline void insertMenuItem(HMENU menu, int position, MenuItem* item) {
 #ifdef _WIN32
-    InsertMenuItemA(menu, static_cast<UINT>(position), TRUE, item);
+// Inserts a menu entry at an index (appended when out of range) through user32, the UTF-8 label
+// handed over in the wide form.
+void insertMenuItem(HMENU menu, int position, MenuItem* item);
 #else
-    InsertMenuItem(menu, position, true, item);
+// Inserts a menu entry at an index (appended when out of range) through SWELL.
+inline void insertMenuItem(HMENU menu, int position, MenuItem* item) { InsertMenuItem(menu, position, true, item); }
 #endif
-}
 }  // namespace swell
