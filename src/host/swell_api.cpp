@@ -57,7 +57,7 @@ struct SwellFromApplicationDelegate {
     SwellFromApplicationDelegate() {
         SwellProvider provider = nullptr;
         id app = reinterpret_cast<id (*)(Class, SEL)>(objc_msgSend)(objc_getClass("NSApplication"),
-                                                                     sel_registerName("sharedApplication"));
+                                                                    sel_registerName("sharedApplication"));
         id delegate = app ? reinterpret_cast<id (*)(id, SEL)>(objc_msgSend)(app, sel_registerName("delegate"))
                           : nullptr;
         SEL getter = sel_registerName("swellGetAPPAPIFunc");
@@ -92,6 +92,12 @@ void insertMenuItem(HMENU menu, int position, MenuItem* item) {
         wide.cch = static_cast<UINT>(label.size());
     }
     InsertMenuItemW(menu, static_cast<UINT>(position), TRUE, &wide);
+}
+
+int messageBox(HWND parent, const char* text, const char* caption, int type) {
+    const std::wstring wideText = ob::host::toWide(text ? text : "");
+    const std::wstring wideCaption = ob::host::toWide(caption ? caption : "");
+    return MessageBoxW(parent, wideText.c_str(), wideCaption.c_str(), static_cast<UINT>(type));
 }
 
 }  // namespace swell

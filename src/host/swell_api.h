@@ -10,7 +10,6 @@
 #include "host/swell_functions.def"
 #undef OB_SWELL_FUNC
 
-
 using SwellProvider = void* (*)(const char* name);
 
 // Binds every SWELL name from the provider (null: none). Names left unresolved get a placeholder
@@ -23,8 +22,16 @@ namespace swell {
 // Inserts a menu entry at an index (appended when out of range) through user32, the UTF-8 label
 // handed over in the wide form.
 void insertMenuItem(HMENU menu, int position, MenuItem* item);
+// user32's message box, the UTF-8 texts handed over in the wide form. Returns IDOK, IDCANCEL, ...
+int messageBox(HWND parent, const char* text, const char* caption, int type);
 #else
 // Inserts a menu entry at an index (appended when out of range) through SWELL.
-inline void insertMenuItem(HMENU menu, int position, MenuItem* item) { InsertMenuItem(menu, position, true, item); }
+inline void insertMenuItem(HMENU menu, int position, MenuItem* item) {
+    InsertMenuItem(menu, position, true, item);
+}
+// SWELL's message box. Returns IDOK, IDCANCEL, ...
+inline int messageBox(HWND parent, const char* text, const char* caption, int type) {
+    return MessageBox(parent, text, caption, type);
+}
 #endif
 }  // namespace swell

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "host/windows_text.h"
 #include "menu_listing.h"
@@ -45,15 +46,6 @@ void unload(Library& library, const std::wstring& path) {
     winhost::host().unloaded();
 }
 
-void printActions(const char* heading) {
-    const winhost::HostState& host = winhost::host();
-    std::printf("== actions%s\n", heading);
-    for (const winhost::Action& action : host.actions) {
-        const int state = host.toggleCallback ? host.toggleCallback(action.command) : -2;
-        std::printf("%d\t%s\t%s\t%d\n", action.command, action.id.c_str(), action.name.c_str(), state);
-    }
-}
-
 // The host builds a menu and lets the hook fill it once (flag 0), then tells it the menu is about
 // to be shown (flag 1), which must not add entries.
 void printMenu(const char* menuId) {
@@ -82,8 +74,42 @@ void start(const Library& library) {
     reaper_plugin_info_t record = winhost::pluginRecord(REAPER_PLUGIN_VERSION);
     check(library.entry(library.module, &record) == 1, "the entry point accepts the host's record");
     const winhost::HostState& host = winhost::host();
-    check(host.commandHook && host.toggleCallback && host.menuHook, "the command, toggle and menu hooks are registered");
+    check(host.commandHook && host.toggleCallback && host.menuHook,
+          "the command, toggle and menu hooks are registered");
     check(host.extensionsMenu, "the Extensions menu is asked for");
+}
+
+// Whether each action is a command, a toggle or a timer toggle, found as owlhost does it: switching
+// every toggle once in a scratch run of the extension on a copy of the stored state.
+std::vector<std::string> actionKinds(const std::wstring& path) {
+    winhost::HostState& host = winhost::host();
+    const auto stored = host.extState;
+    Library scratch = load(path);
+    start(scratch);
+    std::vector<std::string> kinds;
+    for (const winhost::Action& action : host.actions) {
+        if (host.toggleCallback(action.command) == -1) {
+            kinds.emplace_back("command");
+            continue;
+        }
+        const auto timersBefore = host.timers;
+        host.commandHook(nullptr, action.command, 0, -1, 0, nullptr);
+        kinds.emplace_back(host.timers != timersBefore ? "timer" : "toggle");
+    }
+    unload(scratch, path);
+    host.extState = stored;
+    return kinds;
+}
+
+// In the form `owlhost actions` prints: number, ID, name, kind, state.
+void printActions(const char* heading, const std::vector<std::string>& kinds) {
+    const winhost::HostState& host = winhost::host();
+    std::printf("== actions%s\n", heading);
+    for (std::size_t i = 0; i < host.actions.size(); ++i) {
+        const winhost::Action& action = host.actions[i];
+        std::printf("%d\t%s\t%s\t%s\t%d\n", action.command, action.id.c_str(), action.name.c_str(),
+                    i < kinds.size() ? kinds[i].c_str() : "command", host.toggleCallback(action.command));
+    }
 }
 
 // Runs the top-level-menu option through the command hook, as the action list would.
@@ -96,8 +122,27 @@ void runOptionThroughHook() {
     const int before = host.toggleCallback(command);
     check(host.commandHook(nullptr, command, 0, -1, 0, nullptr), "the command hook handles OB_OPTIONSMENU");
     check(host.toggleCallback(command) == 1 - before, "OB_OPTIONSMENU switches its toggle state");
-    check(host.extState[{"ZAV", "OB_OPTIONSMENU"}] == (before == 0 ? "on" : "off"), "the new state is stored");
-    check(host.refreshPrevented == 0 && host.timelineUpdates == 1, "the command refreshes the view once, balanced");
+    check(host.extState[{"ZAV", "OB_OPTIONSMENU"}] == (before == 0 ? "on" : "off"),
+          "the new state is stored");
+    check(host.refreshPrevented == 0 && host.timelineUpdates == 1,
+          "the command refreshes the view once, balanced");
+}
+
+// One round of the host's timer: the link modes that start switched on run their first tick.
+void tickTimers() {
+    const std::vector<TimerCallback> timers = winhost::host().timers;
+    check(!timers.empty(), "the link modes on by default run on the host's timer");
+    for (TimerCallback timer : timers) timer();
+}
+
+// Labels, texts and the login cross between the extension's UTF-8 and user32's UTF-16.
+void convertsUtf8() {
+    const std::string utf8 = "Sch\xC3\xA4rfe \xE2\x80\x93 \xE6\x97\xA5 \xF0\x9F\x8E\xAC";
+    const std::wstring utf16 = L"Sch\u00E4rfe \u2013 \u65E5 \U0001F3AC";
+    check(ob::host::toWide(utf8) == utf16, "UTF-8 becomes the same text in UTF-16");
+    check(ob::host::toUtf8(utf16) == utf8, "UTF-16 becomes the same text in UTF-8");
+    check(ob::host::toUtf8(std::wstring(1, wchar_t(0xD800))) == "\xEF\xBF\xBD",
+          "a lone surrogate becomes U+FFFD");
 }
 
 }  // namespace
@@ -117,18 +162,25 @@ int wmain(int argc, wchar_t** argv) {
     // There is no SWELL on Windows: the host never looks for its entry point there.
     check(GetProcAddress(library.module, "SWELL_dllMain") == nullptr, "the DLL exports no SWELL_dllMain");
 
+    convertsUtf8();
     refusesWrongVersion(library);
+    FreeLibrary(library.module);
+    const std::vector<std::string> kinds = actionKinds(path);
+    library = load(path);
     start(library);
-    printActions("");
+    printActions("", kinds);
     printMenu("Main extensions");
     runOptionThroughHook();
+    tickTimers();
     unload(library, path);
 
     // A restart with the option on: the options become a top-level menu of their own.
+    const std::vector<std::string> restartedKinds = actionKinds(path);
     library = load(path);
     start(library);
-    check(winhost::host().customMenus == std::vector<std::string>{"ZAV"}, "the top-level menu ZAV is asked for");
-    printActions(" after restart");
+    check(winhost::host().customMenus == std::vector<std::string>{"ZAV"},
+          "the top-level menu ZAV is asked for");
+    printActions(" after restart", restartedKinds);
     printMenu("Main extensions");
     printMenu("ZAV");
     unload(library, path);

@@ -1,6 +1,6 @@
 # Runs the Windows host program on the extension's DLL under a headless Wine and compares what it
-# prints with what the headless host shows for the same steps: the actions with their names and
-# toggle states, the options menu in the Extensions menu, the option that moves it to a top-level
+# prints with what the headless host shows for the same steps: the actions with their names, kinds
+# and toggle states, the options menu in the Extensions menu, the option that moves it to a top-level
 # menu run once, and after a restart the actions and both menus again. Once for the owner login,
 # whose plug-in shortcuts are registered too, and once for another login: Wine answers GetUserNameW
 # with $USER.
@@ -35,12 +35,9 @@ foreach(login hpelmore editor)
   file(WRITE "${run}/options-menu.scenario" "action OB_OPTIONSMENU\n")
 
   owlhost(actions "${login}" actions)
-  # The Windows host does not tell toggles from timer toggles: it compares number, ID, name, state.
-  string(REGEX REPLACE "\t(command|toggle|timer)\t" "\t" actions "${actions}")
   owlhost(menu "${login}" menu "Main extensions")
   owlhost(ignored "${login}" run "${run}/options-menu.scenario")
   owlhost(restarted "${login}" actions)
-  string(REGEX REPLACE "\t(command|toggle|timer)\t" "\t" restarted "${restarted}")
   owlhost(menu_restarted "${login}" menu "Main extensions")
   owlhost(menu_top "${login}" menu ZAV)
   set(expected "== actions\n${actions}== menu Main extensions\n${menu}")
@@ -57,9 +54,10 @@ foreach(login hpelmore editor)
     message(FATAL_ERROR "the Windows host failed for login ${login} (${result}):\n${errors}")
   endif()
   if(NOT actual STREQUAL expected)
-    execute_process(COMMAND diff -u "${run}/expected.txt" "${run}/windows.txt" OUTPUT_VARIABLE difference)
+    # The difference goes to the output as diff writes it; message() would re-wrap its lines.
+    execute_process(COMMAND diff -u "${run}/expected.txt" "${run}/windows.txt")
     message(FATAL_ERROR "login ${login}: the Windows host sees otherwise than the headless host "
-                        "(- headless host, + Windows):\n${difference}")
+                        "(diff above: - headless host, + Windows)")
   endif()
   string(REGEX MATCHALL "[^\n]+" rows "${actions}")
   list(LENGTH rows count)

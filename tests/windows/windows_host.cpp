@@ -81,9 +81,15 @@ bool hasExtState(const char* section, const char* key) {
     return g_host.extState.count({section ? section : "", key ? key : ""}) != 0;
 }
 
-void showConsoleMsg(const char* text) { g_host.console += text ? text : ""; }
-void preventUIRefresh(int count) { g_host.refreshPrevented += count; }
-void updateTimeline() { ++g_host.timelineUpdates; }
+void showConsoleMsg(const char* text) {
+    g_host.console += text ? text : "";
+}
+void preventUIRefresh(int count) {
+    g_host.refreshPrevented += count;
+}
+void updateTimeline() {
+    ++g_host.timelineUpdates;
+}
 
 struct Served {
     const char* name;
@@ -136,8 +142,12 @@ int HostState::commandFor(const std::string& id) const {
     return 0;
 }
 
-HostState& host() { return g_host; }
+HostState& host() {
+    return g_host;
+}
 
-reaper_plugin_info_t pluginRecord(int version) { return {version, nullptr, &registerEntry, &getFunc}; }
+reaper_plugin_info_t pluginRecord(int version) {
+    return {version, nullptr, &registerEntry, &getFunc};
+}
 
 }  // namespace winhost
