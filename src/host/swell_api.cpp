@@ -86,7 +86,7 @@ void insertMenuItem(HMENU menu, int position, MenuItem* item) {
     wide.cbSize = sizeof wide;
     // The wide label lives until the call returns; user32 copies it.
     std::wstring label;
-    if (item->dwTypeData && (item->fType & MFT_SEPARATOR) == 0) {
+    if (item->dwTypeData && (item->fType & menu_item::type_separator) == 0) {
         label = ob::host::toWide(item->dwTypeData);
         wide.dwTypeData = label.data();
         wide.cch = static_cast<UINT>(label.size());

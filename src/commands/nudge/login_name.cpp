@@ -13,29 +13,11 @@
 #ifdef _WIN32
 namespace {
 
-// GetUserNameW lives in advapi32; it is reached through the loader so that the library imports
-// nothing beyond kernel32, user32 and the C runtime.
 using GetUserNameWFn = BOOL(WINAPI*)(wchar_t* buffer, DWORD* size);
 
-GetUserNameWFn userNameFunction() {
-    HMODULE advapi = LoadLibraryW(L"advapi32.dll");
-    if (!advapi) return nullptr;
-    FARPROC address = GetProcAddress(advapi, "GetUserNameW");
-    GetUserNameWFn fn = nullptr;
-    static_assert(sizeof fn == sizeof address);
-    std::memcpy(&fn, &address, sizeof fn);
-    return fn;
-}
-
-}  // namespace
-#endif
-
-std::string getUserName() {
-#ifdef _WIN32
-    GetUserNameWFn getUserNameW = userNameFunction();
-    if (!getUserNameW) return {};
-    // 257 characters is the longest name Windows allows (UNLEN + 1); a longer one is asked again
-    // with the size the call reports.
+std::string userName(GetUserNameWFn getUserNameW) {
+    // 257 characters is the longest name Windows allows (UNLEN + 1); should a longer one come, it is
+    // asked for again with the size the first call reports.
     std::wstring name(257, L'\0');
     DWORD size = static_cast<DWORD>(name.size());
     if (!getUserNameW(name.data(), &size)) {
@@ -46,6 +28,24 @@ std::string getUserName() {
     // The size counts the terminating null.
     name.resize(size > 0 ? size - 1 : 0);
     return ob::host::toUtf8(name);
+}
+
+}  // namespace
+#endif
+
+std::string getUserName() {
+#ifdef _WIN32
+    // GetUserNameW lives in advapi32, reached through the loader (from the system folder only) so
+    // that the library imports nothing beyond kernel32, user32 and the C runtime.
+    HMODULE advapi = LoadLibraryExW(L"advapi32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!advapi) return {};
+    FARPROC address = GetProcAddress(advapi, "GetUserNameW");
+    GetUserNameWFn getUserNameW = nullptr;
+    static_assert(sizeof getUserNameW == sizeof address);
+    std::memcpy(&getUserNameW, &address, sizeof getUserNameW);
+    std::string name = getUserNameW ? userName(getUserNameW) : std::string();
+    FreeLibrary(advapi);
+    return name;
 #else
     const passwd* entry = getpwuid(geteuid());
     return entry && entry->pw_name ? std::string(entry->pw_name) : std::string();
