@@ -11,8 +11,6 @@ file(MAKE_DIRECTORY "${WORK}/runs")
 # A prefix of its own inside the build tree, made once; no display, no Mono or Gecko installers.
 set(wine_env WINEPREFIX=${WORK}/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= DISPLAY=)
 if(NOT EXISTS "${WORK}/prefix/system.reg")
-  get_filename_component(wine_dir "${WINE}" DIRECTORY)
-  find_program(WINEBOOT NAMES wineboot HINTS "${wine_dir}")
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${wine_env} "${WINE}" wineboot --init
                   RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
   if(NOT EXISTS "${WORK}/prefix/system.reg")
