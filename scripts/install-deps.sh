@@ -1,21 +1,20 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on a Debian machine: cmake, g++, GoogleTest,
-# Google Benchmark, clang with its libFuzzer runtime for the fuzz targets, and MinGW-w64 with Wine
-# for the Windows build and its checks. As root it uses apt-get; otherwise it says what to install.
+# Google Benchmark, and clang with its libFuzzer runtime for the fuzz targets. As root it uses
+# apt-get; otherwise it says what to install.
 set -euo pipefail
 
 packages=(cmake g++ make libgtest-dev libbenchmark-dev binutils clang libclang-rt-14-dev)
-# The Windows build and its run under Wine: without them those tests report themselves skipped.
-windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
-
-installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 missing=()
 for package in "${packages[@]}"; do
-  installed "$package" || missing+=("$package")
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
+# MinGW-w64 and Wine for the Windows build and its run under Wine; without them those tests report
+# themselves skipped, so a run that cannot install them goes on without.
+windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
 missing_windows=()
 for package in "${windows_packages[@]}"; do
-  installed "$package" || missing_windows+=("$package")
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing_windows+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && [ ${#missing_windows[@]} -eq 0 ] && exit 0
 
