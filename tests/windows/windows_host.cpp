@@ -37,7 +37,10 @@ int registerEntry(const char* name, void* info) {
     if (key == "timer") {
         TimerCallback timer = nullptr;
         callback(timer);
-        state.timers.push_back(timer);
+        // A timer registered twice still runs once a round.
+        if (std::find(state.timers.begin(), state.timers.end(), timer) == state.timers.end()) {
+            state.timers.push_back(timer);
+        }
         return 1;
     }
     if (key == "-timer") {
