@@ -19,13 +19,13 @@ void insertMenuItem(HMENU handle, int position, BOOL byPosition, MENUITEMINFO* i
     Menu& menu = *menuOf(handle);
     MenuEntry entry;
     // The host's menu layer reads the type whatever the mask says.
-    if (info->fType & swell::MFT_SEPARATOR) {
+    if (info->fType & menu_item::type_separator) {
         entry.kind = MenuEntry::Kind::separator;
     } else {
         entry.label = info->dwTypeData ? info->dwTypeData : "";
     }
-    if (info->fMask & swell::MIIM_ID) entry.command = info->wID;
-    if ((info->fMask & swell::MIIM_SUBMENU) && info->hSubMenu) {
+    if (info->fMask & menu_item::mask_id) entry.command = info->wID;
+    if ((info->fMask & menu_item::mask_submenu) && info->hSubMenu) {
         entry.kind = MenuEntry::Kind::submenu;
         entry.submenu = menuOf(info->hSubMenu);
     }

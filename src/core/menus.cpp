@@ -55,8 +55,8 @@ constexpr Entry kOptions[] = {
 
 void addAction(HMENU menu, const char* label, const char* commandIdString) {
     swell::MenuItem item{};
-    item.fMask = swell::MIIM_TYPE | swell::MIIM_ID;
-    item.fType = swell::MFT_STRING;
+    item.fMask = menu_item::mask_type | menu_item::mask_id;
+    item.fType = menu_item::type_string;
     item.dwTypeData = const_cast<char*>(label);
     item.wID = static_cast<unsigned int>(NamedCommandLookup(commandIdString));
     append(menu, item);
@@ -64,15 +64,15 @@ void addAction(HMENU menu, const char* label, const char* commandIdString) {
 
 void addSeparator(HMENU menu) {
     swell::MenuItem item{};
-    item.fMask = swell::MIIM_TYPE;
-    item.fType = swell::MFT_SEPARATOR;
+    item.fMask = menu_item::mask_type;
+    item.fType = menu_item::type_separator;
     append(menu, item);
 }
 
 HMENU addMenu(HMENU menu, const char* label) {
     swell::MenuItem item{};
-    item.fMask = swell::MIIM_TYPE | swell::MIIM_SUBMENU;
-    item.fType = swell::MFT_STRING;
+    item.fMask = menu_item::mask_type | menu_item::mask_submenu;
+    item.fType = menu_item::type_string;
     item.dwTypeData = const_cast<char*>(label);
     item.hSubMenu = CreatePopupMenu();
     append(menu, item);

@@ -1,8 +1,9 @@
 #include "host/swell_api.h"
 
+#include <cstring>
+
 #ifndef _WIN32
 #include <cstdio>
-#include <cstring>
 
 #include "host/placeholder.h"
 
@@ -56,7 +57,7 @@ struct SwellFromApplicationDelegate {
     SwellFromApplicationDelegate() {
         SwellProvider provider = nullptr;
         id app = reinterpret_cast<id (*)(Class, SEL)>(objc_msgSend)(objc_getClass("NSApplication"),
-                                                                     sel_registerName("sharedApplication"));
+                                                                    sel_registerName("sharedApplication"));
         id delegate = app ? reinterpret_cast<id (*)(id, SEL)>(objc_msgSend)(app, sel_registerName("delegate"))
                           : nullptr;
         SEL getter = sel_registerName("swellGetAPPAPIFunc");
@@ -72,4 +73,33 @@ const SwellFromApplicationDelegate g_swellFromDelegate;
 }  // namespace
 #endif
 
-#endif  // !_WIN32
+#else  // _WIN32
+
+#include "host/windows_text.h"
+
+namespace swell {
+
+void insertMenuItem(HMENU menu, int position, MenuItem* item) {
+    MENUITEMINFOW wide{};
+    static_assert(sizeof wide == sizeof *item);
+    std::memcpy(&wide, item, sizeof wide);
+    wide.cbSize = sizeof wide;
+    // The wide label lives until the call returns; user32 copies it.
+    std::wstring label;
+    if (item->dwTypeData && (item->fType & menu_item::type_separator) == 0) {
+        label = ob::host::toWide(item->dwTypeData);
+        wide.dwTypeData = label.data();
+        wide.cch = static_cast<UINT>(label.size());
+    }
+    InsertMenuItemW(menu, static_cast<UINT>(position), TRUE, &wide);
+}
+
+int messageBox(HWND parent, const char* text, const char* caption, int type) {
+    const std::wstring wideText = ob::host::toWide(text ? text : "");
+    const std::wstring wideCaption = ob::host::toWide(caption ? caption : "");
+    return MessageBoxW(parent, wideText.c_str(), wideCaption.c_str(), static_cast<UINT>(type));
+}
+
+}  // namespace swell
+
+#endif  // _WIN32

@@ -10,7 +10,6 @@
 #include "host/swell_functions.def"
 #undef OB_SWELL_FUNC
 
-
 using SwellProvider = void* (*)(const char* name);
 
 // Binds every SWELL name from the provider (null: none). Names left unresolved get a placeholder
@@ -19,12 +18,20 @@ void BindSwell(SwellProvider provider);
 #endif
 
 namespace swell {
-// Appends or inserts a menu entry through SWELL, or through user32's ANSI form on Windows.
-inline void insertMenuItem(HMENU menu, int position, MenuItem* item) {
 #ifdef _WIN32
-    InsertMenuItemA(menu, static_cast<UINT>(position), TRUE, item);
+// Inserts a menu entry at an index (appended when out of range) through user32, the UTF-8 label
+// handed over in the wide form.
+void insertMenuItem(HMENU menu, int position, MenuItem* item);
+// user32's message box, the UTF-8 texts handed over in the wide form. Returns IDOK, IDCANCEL, ...
+int messageBox(HWND parent, const char* text, const char* caption, int type);
 #else
+// Inserts a menu entry at an index (appended when out of range) through SWELL.
+inline void insertMenuItem(HMENU menu, int position, MenuItem* item) {
     InsertMenuItem(menu, position, true, item);
-#endif
 }
+// SWELL's message box. Returns IDOK, IDCANCEL, ...
+inline int messageBox(HWND parent, const char* text, const char* caption, int type) {
+    return MessageBox(parent, text, caption, type);
+}
+#endif
 }  // namespace swell

@@ -1,0 +1,37 @@
+# The Windows DLL as the host's loader sees it: the one export ReaperPluginEntry, and imports of
+# kernel32, user32 and the msvcrt C runtime only (no MinGW runtime DLL, no UCRT api-ms-win-crt-*).
+# Arguments: -DLIBRARY=reaper_Owlbridge-x64.dll -DOBJDUMP=x86_64-w64-mingw32-objdump
+execute_process(COMMAND "${OBJDUMP}" -p "${LIBRARY}" OUTPUT_VARIABLE dump RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} -p failed on ${LIBRARY}")
+endif()
+
+string(REGEX MATCHALL "DLL Name: [^\n]+" import_lines "${dump}")
+set(imports "")
+foreach(line IN LISTS import_lines)
+  string(REGEX REPLACE "^DLL Name: *" "" name "${line}")
+  string(TOUPPER "${name}" name)
+  list(APPEND imports "${name}")
+endforeach()
+list(SORT imports)
+if(NOT imports STREQUAL "KERNEL32.DLL;MSVCRT.DLL;USER32.DLL")
+  message(FATAL_ERROR "the DLL imports ${imports}; only KERNEL32.dll, USER32.dll and msvcrt.dll may be")
+endif()
+
+# The export name table: lines "[ n] name" after "[Ordinal/Name Pointer] Table".
+string(FIND "${dump}" "[Ordinal/Name Pointer] Table" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the DLL has no export name table")
+endif()
+string(SUBSTRING "${dump}" ${at} -1 table)
+string(REGEX MATCH "Table[^\n]*\n(([ \t]+\\[[ 0-9]+\\] [^\n]+\n)*)" block "${table}")
+string(REGEX MATCHALL "\\] [^\n]+" export_lines "${CMAKE_MATCH_1}")
+set(exports "")
+foreach(line IN LISTS export_lines)
+  string(REGEX REPLACE "^\\] " "" name "${line}")
+  list(APPEND exports "${name}")
+endforeach()
+if(NOT exports STREQUAL "ReaperPluginEntry")
+  message(FATAL_ERROR "the DLL exports '${exports}'; only ReaperPluginEntry may leave it")
+endif()
+message(STATUS "imports: ${imports}; exports: ${exports}")
