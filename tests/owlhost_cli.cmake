@@ -96,8 +96,16 @@ expect(0 "^owlhost ${VERSION}\nlibrary a-file: no Owlbridge version in it\n$" ""
 expect(1 "" "^owlhost: missing.so: cannot read the extension library: no such file\n$" --plugin missing.so version)
 expect(2 "" "^owlhost: version takes no arguments\n" version extra)
 expect(2 "" "^owlhost: actions takes no arguments but --markdown\n" actions --json)
-expect(0 "^# Owlbridge actions reference\n" "" actions --markdown)
-expect(0 "^# The options menu\n" "" menu --markdown)
+# The mark counts only when a version and the end of the string follow it (the library's own is
+# checked above).
+file(WRITE "${WORK}/marked" "Owlbridge library version 2.x\nOwlbridge library version 3.4.5")
+file(APPEND "${WORK}/marked" "\n")
+expect(0 "library marked: no Owlbridge version in it\n$" "" --plugin marked version)
+# The reference pages show the states of a first run, whatever state directory they are given.
+file(WRITE "${WORK}/toggle.scenario" "action OB_HOVERMODE\naction OB_LINKTRACKEDIT\n")
+expect(0 "" "" --state-dir toggled run toggle.scenario)
+expect(0 "\n\\| `OB_HOVERMODE` \\|[^\n]*\\| toggle \\| off \\|" "" --state-dir toggled actions --markdown)
+expect(0 "\\| `OB_LINKTRACKEDIT` [^\n]*\\| on \\|\n" "" --state-dir toggled menu --markdown)
 # The help names every scenario line, and every option and command it shows is documented.
 expect(0 "\nscenario lines [^\n]*:\n  action ID \\[VALUE\\]\n" "" help)
 execute_process(COMMAND "${OWLHOST}" help OUTPUT_VARIABLE help)

@@ -103,10 +103,12 @@ int showMenu(Invocation& in, const std::vector<std::string>& args) {
     const bool markdown = !args.empty() && args[0] == "--markdown";
     const size_t first = markdown ? 1 : 0;
     const std::string menuId = args.size() > first ? args[first] : "Main extensions";
+    if (markdown) {
+        for (const std::string& line : owl::menuReference(in.options, menuId)) std::cout << line << "\n";
+        return 0;
+    }
     owl::Session session(in.options, std::cout);
-    const std::vector<std::string> lines =
-        markdown ? owl::menuReference(session, menuId) : owl::menuLines(session, menuId);
-    for (const std::string& line : lines) std::cout << line << "\n";
+    for (const std::string& line : owl::menuLines(session, menuId)) std::cout << line << "\n";
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "scenario/scenario.h"
+#include "scenario/temporary_dir.h"
 
 namespace owl {
 
@@ -87,7 +88,11 @@ std::set<std::string> everyonesActions(const sim::HostOptions& options) {
 
 }  // namespace
 
-std::vector<std::string> actionsReference(const sim::HostOptions& options) {
+std::vector<std::string> actionsReference(const sim::HostOptions& given) {
+    // Defaults are the states of a first run, whatever state directory the command was given.
+    const TemporaryDirectory fresh("owlhost-reference");
+    sim::HostOptions options = given;
+    options.stateDir = fresh.path();
     const std::vector<std::string> kinds = actionKinds(options);
     const std::set<std::string> everyones = everyonesActions(options);
     std::ostringstream discard;
@@ -143,7 +148,12 @@ std::vector<std::string> actionsReference(const sim::HostOptions& options) {
     return lines;
 }
 
-std::vector<std::string> menuReference(Session& session, const std::string& menuId) {
+std::vector<std::string> menuReference(const sim::HostOptions& given, const std::string& menuId) {
+    const TemporaryDirectory fresh("owlhost-reference");
+    sim::HostOptions options = given;
+    options.stateDir = fresh.path();
+    std::ostringstream discard;
+    Session session(options, discard);
     sim::Host& host = session.host();
     std::vector<std::string> lines = {
         "# The options menu",

@@ -10,12 +10,12 @@
 namespace owl {
 
 // `owlhost actions --markdown`: every registered action by family (the part of its name before the
-// first ": ", as the host's action list groups them), with its ID, name, kind, state in a new host and
-// the entry of the options menu that runs it.
+// first ": ", as the host's action list groups them), with its ID, name, kind, state on a first run
+// (whatever state directory `options` names) and the entry of the options menu that runs it.
 std::vector<std::string> actionsReference(const sim::HostOptions& options);
 
-// `owlhost menu --markdown [MENU-ID]`: the menu as the host shows it in a new host, one table row per
+// `owlhost menu --markdown [MENU-ID]`: the menu as the host shows it on a first run, one table row per
 // entry with the action each runs.
-std::vector<std::string> menuReference(Session& session, const std::string& menuId);
+std::vector<std::string> menuReference(const sim::HostOptions& options, const std::string& menuId);
 
 }  // namespace owl
