@@ -1,6 +1,6 @@
 # owlhost's command line as a user meets it: what goes to standard output and standard error, and the
 # exit status, for help, usage errors and inputs it refuses.
-# -DOWLHOST=path -DWORK=dir
+# -DOWLHOST=path -DWORK=dir -DVERSION=x.y.z -DDOCS=dir
 cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
@@ -88,6 +88,49 @@ if(EXISTS "${WORK}/unreadable.scenario")
     message("not checked as the superuser: an unreadable scenario")
   endif()
 endif()
+
+# The version: owlhost's own and the one compiled into the library file, read without loading it.
+expect(0 "^owlhost ${VERSION}\nlibrary [^\n]*reaper_Owlbridge[^\n]*: Owlbridge ${VERSION}\n$" "" --version)
+expect(0 "^owlhost ${VERSION}\n" "" version)
+expect(0 "^owlhost ${VERSION}\nlibrary a-file: no Owlbridge version in it\n$" "" --plugin a-file version)
+expect(1 "" "^owlhost: missing.so: cannot read the extension library: no such file\n$" --plugin missing.so version)
+expect(2 "" "^owlhost: version takes no arguments\n" version extra)
+expect(2 "" "^owlhost: actions takes no arguments but --markdown\n" actions --json)
+# The mark counts only when a version and the end of the string follow it (the library's own is
+# checked above).
+file(WRITE "${WORK}/marked" "Owlbridge library version 2.x\nOwlbridge library version 3.4.5")
+file(APPEND "${WORK}/marked" "\n")
+expect(0 "library marked: no Owlbridge version in it\n$" "" --plugin marked version)
+# The reference pages show the states of a first run, whatever state directory they are given.
+file(WRITE "${WORK}/toggle.scenario" "action OB_HOVERMODE\naction OB_LINKTRACKEDIT\n")
+expect(0 "" "" --state-dir toggled run toggle.scenario)
+expect(0 "\n\\| `OB_HOVERMODE` \\|[^\n]*\\| toggle \\| off \\|" "" --state-dir toggled actions --markdown)
+expect(0 "\\| `OB_LINKTRACKEDIT` [^\n]*\\| on \\|\n" "" --state-dir toggled menu --markdown)
+# The help names every scenario line, and every option and command it shows is documented.
+expect(0 "\nscenario lines [^\n]*:\n  action ID \\[VALUE\\]\n" "" help)
+execute_process(COMMAND "${OWLHOST}" help OUTPUT_VARIABLE help)
+file(READ "${DOCS}/scenarios.md" docs)
+string(REGEX MATCHALL "\n  --[a-z-]+( [A-Z-]+)?" options "${help}")
+string(REGEX REPLACE ".*\ncommands:(.*)\noptions:.*" "\\1" command_part "${help}")
+string(REGEX MATCHALL "\n  [a-z]+" commands "${command_part}")
+list(LENGTH commands count)
+if(count LESS 5)
+  message("FAILED: the help shows ${count} commands")
+  math(EXPR failures "${failures} + 1")
+endif()
+foreach(entry IN LISTS options commands)
+  string(STRIP "${entry}" entry)
+  if(entry MATCHES "^--")
+    set(wanted "`${entry}")
+  else()
+    set(wanted "`owlhost ${entry}")
+  endif()
+  string(FIND "${docs}" "${wanted}" at)
+  if(at EQUAL -1)
+    message("FAILED: docs/scenarios.md does not document ${wanted}`")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
 
 file(REMOVE_RECURSE "${WORK}")
 if(failures GREATER 0)

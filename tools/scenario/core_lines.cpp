@@ -10,7 +10,7 @@ namespace owl {
 namespace {
 
 void action(Session& session, const Args& args) {
-    expectArgs(args, 1, 2, "action ID [VALUE]");
+    expectArgs(args, 1, 2);
     const int command = session.commandOf(args[0]);
     const int value = args.size() > 1 ? toInt(args[1]) : 0;
     if (!session.host().runAction(command, value)) {
@@ -23,7 +23,7 @@ void action(Session& session, const Args& args) {
 constexpr int kMostTicks = 1000000;
 
 void tick(Session& session, const Args& args) {
-    expectArgs(args, 0, 1, "tick [N]");
+    expectArgs(args, 0, 1);
     const int count = args.empty() ? 1 : toInt(args[0]);
     if (count < 0 || count > kMostTicks) {
         throw ScenarioError("a tick count is 0 to " + std::to_string(kMostTicks) + ", not " + args[0]);
@@ -32,12 +32,12 @@ void tick(Session& session, const Args& args) {
 }
 
 void restart(Session& session, const Args& args) {
-    expectArgs(args, 0, 0, "restart");
+    expectArgs(args, 0, 0);
     session.restart();
 }
 
 void choose(Session& session, const Args& args) {
-    expectArgs(args, 2, 16, "choose MENU-ID LABEL...");
+    expectArgs(args, 2, 16);
     const sim::Menu* menu = session.host().showMenu(args[0]);
     if (!menu) throw ScenarioError("the host shows no menu " + shown(args[0]));
     const sim::MenuEntry* entry = sim::findEntry(*menu, Args(args.begin() + 1, args.end()));
@@ -48,8 +48,7 @@ void choose(Session& session, const Args& args) {
 }
 
 void answer(Session& session, const Args& args) {
-    expectArgs(args, 2, 2,
-               "answer message N | answer input TEXT | answer input --cancel | answer save-as FILE|--cancel");
+    expectArgs(args, 2, 2);
     if (args[0] == "message") {
         session.host().dialogs.scriptMessageAnswer(toInt(args[1]));
     } else if (args[0] == "input") {
@@ -60,17 +59,17 @@ void answer(Session& session, const Args& args) {
             args[1] == "--cancel" ? std::nullopt
                                   : std::optional<std::string>(session.resolve(args[1]).string()));
     } else {
-        throw ScenarioError("answer message, answer input or answer save-as");
+        throw UsageError();
     }
 }
 
 void extstate(Session& session, const Args& args) {
-    expectArgs(args, 3, 3, "extstate SECTION KEY VALUE");
+    expectArgs(args, 3, 3);
     session.host().extState.set(args[0], args[1], args[2], true);
 }
 
 void config(Session& session, const Args& args) {
-    expectArgs(args, 2, 2, "config NAME VALUE");
+    expectArgs(args, 2, 2);
     const sim::ConfigAddress target = configNamed(session, args[0]);
     if (target.size == sizeof(double)) {
         const double value = toNumber(args[1]);
@@ -97,7 +96,7 @@ namespace {
 
 // The host's preferences that have no configuration variable the extension could read.
 void preference(Session& session, const Args& args) {
-    expectArgs(args, 2, 2, "preference edits-without-selection-at-cursor on|off");
+    expectArgs(args, 2, 2);
     if (args[0] != "edits-without-selection-at-cursor") throw ScenarioError("no preference " + args[0]);
     if (args[1] != "on" && args[1] != "off") throw ScenarioError("a preference is on or off, not " + args[1]);
     session.host().preferences.editsWithoutSelectionAtCursor = args[1] == "on";
@@ -106,14 +105,16 @@ void preference(Session& session, const Args& args) {
 }  // namespace
 
 void addCoreLines(LineTable& table) {
-    table["action"] = &action;
-    table["tick"] = &tick;
-    table["restart"] = &restart;
-    table["choose"] = &choose;
-    table["answer"] = &answer;
-    table["extstate"] = &extstate;
-    table["config"] = &config;
-    table["preference"] = &preference;
+    table["action"] = {&action, {"action ID [VALUE]"}};
+    table["tick"] = {&tick, {"tick [N]"}};
+    table["restart"] = {&restart, {"restart"}};
+    table["choose"] = {&choose, {"choose MENU-ID LABEL..."}};
+    table["answer"] = {
+        &answer,
+        {"answer message N", "answer input TEXT", "answer input --cancel", "answer save-as FILE|--cancel"}};
+    table["extstate"] = {&extstate, {"extstate SECTION KEY VALUE"}};
+    table["config"] = {&config, {"config NAME VALUE"}};
+    table["preference"] = {&preference, {"preference edits-without-selection-at-cursor on|off"}};
 }
 
 }  // namespace owl

@@ -20,7 +20,7 @@ std::string located(const std::string& file, std::size_t line, const std::string
 }
 
 void load(Session& session, const Args& args) {
-    expectArgs(args, 1, 1, "load FILE");
+    expectArgs(args, 1, 1);
     const std::string file = session.resolve(args[0]).string();
     const std::string text = readFileText(file, "project file");
     sim::Project& project = session.host().currentProject();
@@ -37,7 +37,7 @@ void load(Session& session, const Args& args) {
 }
 
 void save(Session& session, const Args& args) {
-    expectArgs(args, 1, 1, "save FILE");
+    expectArgs(args, 1, 1);
     const std::string file = session.resolve(args[0]).string();
     sim::Project& project = session.host().currentProject();
     const std::string text = sim::projectfile::projectText(project);
@@ -48,7 +48,7 @@ void save(Session& session, const Args& args) {
 }
 
 void undo(Session& session, const Args& args) {
-    expectArgs(args, 0, 0, "undo");
+    expectArgs(args, 0, 0);
     try {
         session.host().undoLast();
     } catch (const std::runtime_error& error) {
@@ -57,15 +57,14 @@ void undo(Session& session, const Args& args) {
 }
 
 void printChunk(Session& session, const Args& args) {
-    const char* usage = "print chunk track N | print chunk item T:I";
-    expectArgs(args, 2, 2, usage);
+    expectArgs(args, 2, 2);
     std::string chunk;
     if (args[0] == "track") {
         chunk = sim::projectfile::trackChunk(trackRef(session, args[1]));
     } else if (args[0] == "item") {
         chunk = sim::projectfile::itemChunk(itemRef(session, args[1]));
     } else {
-        throw ScenarioError(std::string("usage: ") + usage);
+        throw UsageError();
     }
     session.printText("chunk", chunk);
 }
@@ -73,11 +72,13 @@ void printChunk(Session& session, const Args& args) {
 }  // namespace
 
 void addFileLines(LineTable& table) {
-    table["load"] = &load;
-    table["save"] = &save;
-    table["undo"] = &undo;
+    table["load"] = {&load, {"load FILE"}};
+    table["save"] = {&save, {"save FILE"}};
+    table["undo"] = {&undo, {"undo"}};
 }
 
-void addFilePrinters(PrintTable& table) { table["chunk"] = &printChunk; }
+void addFilePrinters(PrintTable& table) {
+    table["chunk"] = {&printChunk, {"print chunk track N", "print chunk item T:I"}};
+}
 
 }  // namespace owl

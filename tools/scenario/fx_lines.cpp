@@ -25,8 +25,8 @@ bool isTakeOwner(const std::string& owner) {
 
 // "rec=1" and "open=0|1" and the like after the positional words; an unknown key fails the line.
 std::map<std::string, std::string> options(const Args& args, size_t from,
-                                           std::initializer_list<const char*> known, const char* usage) {
-    std::map<std::string, std::string> keys = keyValues(args, from, usage);
+                                           std::initializer_list<const char*> known) {
+    std::map<std::string, std::string> keys = keyValues(args, from);
     rejectUnknown(keys, known);
     return keys;
 }
@@ -76,9 +76,8 @@ void setParameter(sim::Project& target, sim::FxParameter& parameter, const std::
 }
 
 void plugin(Session& session, const Args& args) {
-    const char* usage = "plugin NAME [params=N]";
-    if (args.empty()) throw ScenarioError(std::string("usage: ") + usage);
-    const auto keys = options(args, 1, {"params"}, usage);
+    if (args.empty()) throw UsageError();
+    const auto keys = options(args, 1, {"params"});
     const int count = keys.count("params") ? toInt(keys.at("params")) : 4;
     if (count < 0 || count > 10000) throw ScenarioError("a plug-in has 0 to 10000 parameters");
     if (sim::withoutType(args[0]).empty()) throw ScenarioError("a plug-in has a name");
@@ -86,9 +85,8 @@ void plugin(Session& session, const Args& args) {
 }
 
 void fx(Session& session, const Args& args) {
-    const char* usage = "fx TRACK|T:I NAME [open=0|1] [rec=1]";
-    if (args.size() < 2) throw ScenarioError(std::string("usage: ") + usage);
-    const auto keys = options(args, 2, {"open", "rec"}, usage);
+    if (args.size() < 2) throw UsageError();
+    const auto keys = options(args, 2, {"open", "rec"});
     sim::FxChain& chain = chainOf(session, args[0], flagOf(keys, "rec"));
     const sim::Plugin* installed = session.host().plugins.find(args[1]);
     if (!installed) throw ScenarioError("no installed plug-in is named " + shown(args[1]));
@@ -98,21 +96,20 @@ void fx(Session& session, const Args& args) {
 }
 
 void fxParam(Session& session, const Args& args) {
-    expectArgs(args, 4, 4, "fx-param TRACK|T:I K P VALUE");
+    expectArgs(args, 4, 4);
     sim::Fx& target = fxRef(chainOf(session, args[0], false), args[0], args[1]);
     setParameter(project(session), parameterRef(target, args[2]), args[3]);
 }
 
 void touchFx(Session& session, const Args& args) {
-    const char* usage = "touch-fx TRACK|T:I K P [VALUE] [rec=1] | touch-fx none";
     sim::Focus& focus = session.host().focus;
     if (args.size() == 1 && args[0] == "none") {
         focus.lastTouched = sim::TouchedParameter{};
         return;
     }
-    if (args.size() < 3) throw ScenarioError(std::string("usage: ") + usage);
+    if (args.size() < 3) throw UsageError();
     const size_t positional = args.size() > 3 && args[3].find('=') == std::string::npos ? 4 : 3;
-    const auto keys = options(args, positional, {"rec"}, usage);
+    const auto keys = options(args, positional, {"rec"});
     const bool input = flagOf(keys, "rec");
     sim::Fx& target = fxRef(chainOf(session, args[0], input), args[0], args[1]);
     sim::FxParameter& parameter = parameterRef(target, args[2]);
@@ -130,7 +127,7 @@ void touchFx(Session& session, const Args& args) {
 }
 
 void fxBrowser(Session& session, const Args& args) {
-    if (args.empty()) throw ScenarioError("usage: fx-browser NAME... | fx-browser none");
+    if (args.empty()) throw UsageError();
     sim::PluginCatalogue& plugins = session.host().plugins;
     std::vector<std::string> selected;
     if (!(args.size() == 1 && args[0] == "none")) {
@@ -144,7 +141,7 @@ void fxBrowser(Session& session, const Args& args) {
 }
 
 void grid(Session& session, const Args& args) {
-    expectArgs(args, 1, 1, "grid DIVISION");
+    expectArgs(args, 1, 1);
     const std::string& text = args[0];
     const size_t slash = text.find('/');
     const double division = slash == std::string::npos
@@ -156,7 +153,7 @@ void grid(Session& session, const Args& args) {
 }
 
 void context(Session& session, const Args& args) {
-    expectArgs(args, 1, 1, "context tracks|items|envelopes");
+    expectArgs(args, 1, 1);
     const std::map<std::string, int> contexts = {{"tracks", sim::CursorContext::trackPanels},
                                                  {"items", sim::CursorContext::items},
                                                  {"envelopes", sim::CursorContext::envelopes}};
@@ -180,7 +177,7 @@ void printFxOf(Session& session, const std::string& owner, const sim::FxChain& c
 }
 
 void printFx(Session& session, const Args& args) {
-    expectArgs(args, 1, 1, "print fx TRACK|T:I");
+    expectArgs(args, 1, 1);
     if (isTakeOwner(args[0])) {
         printFxOf(session, args[0], takeRef(session, args[0]).fx, false);
         return;
@@ -223,7 +220,7 @@ void printTrackEnvelopes(Session& session, size_t t, const sim::Track& track, bo
 }
 
 void printEnvelopes(Session& session, const Args& args) {
-    expectArgs(args, 0, 1, "print envelopes [TRACK|T:I]");
+    expectArgs(args, 0, 1);
     sim::Project& target = project(session);
     if (args.empty()) {
         for (size_t t = 0; t < target.tracks.size(); ++t)
@@ -269,18 +266,18 @@ std::string envelopeOwner(Session& session, const sim::Envelope& envelope) {
 }
 
 void addFxLines(LineTable& table) {
-    table["plugin"] = &plugin;
-    table["fx"] = &fx;
-    table["fx-param"] = &fxParam;
-    table["touch-fx"] = &touchFx;
-    table["fx-browser"] = &fxBrowser;
-    table["grid"] = &grid;
-    table["context"] = &context;
+    table["plugin"] = {&plugin, {"plugin NAME [params=N]"}};
+    table["fx"] = {&fx, {"fx TRACK|T:I NAME [open=0|1] [rec=1]"}};
+    table["fx-param"] = {&fxParam, {"fx-param TRACK|T:I K P VALUE"}};
+    table["touch-fx"] = {&touchFx, {"touch-fx TRACK|T:I K P [VALUE] [rec=1]", "touch-fx none"}};
+    table["fx-browser"] = {&fxBrowser, {"fx-browser NAME...", "fx-browser none"}};
+    table["grid"] = {&grid, {"grid DIVISION"}};
+    table["context"] = {&context, {"context tracks|items|envelopes"}};
 }
 
 void addFxPrinters(PrintTable& table) {
-    table["fx"] = &printFx;
-    table["envelopes"] = &printEnvelopes;
+    table["fx"] = {&printFx, {"print fx TRACK|T:I"}};
+    table["envelopes"] = {&printEnvelopes, {"print envelopes [TRACK|T:I]"}};
 }
 
 }  // namespace owl

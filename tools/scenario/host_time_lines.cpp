@@ -21,8 +21,8 @@ namespace {
 constexpr double kMostMilliseconds = 1e9;
 constexpr std::chrono::nanoseconds kLatestHostTime = std::chrono::hours(24 * 365 * 100);
 
-std::chrono::nanoseconds hostTime(Session& session, const Args& args, const char* usage) {
-    expectArgs(args, 1, 1, usage);
+std::chrono::nanoseconds hostTime(Session& session, const Args& args) {
+    expectArgs(args, 1, 1);
     const double ms = toNumber(args[0]);
     if (ms < 0 || ms > kMostMilliseconds) {
         throw ScenarioError("a time is 0 to 1000000000 ms, not " + shown(args[0]));
@@ -35,11 +35,11 @@ std::chrono::nanoseconds hostTime(Session& session, const Args& args, const char
 }
 
 void wait(Session& session, const Args& args) {
-    sim::waitFor(session.host(), hostTime(session, args, "wait MS"));
+    sim::waitFor(session.host(), hostTime(session, args));
 }
 
 void idle(Session& session, const Args& args) {
-    const std::chrono::nanoseconds time = hostTime(session, args, "idle MS");
+    const std::chrono::nanoseconds time = hostTime(session, args);
     const std::int64_t rounds = sim::roundsIn(session.host(), time);
     if (rounds > sim::kMostTimerRounds) {
         throw ScenarioError("idle " + args[0] + " would run " + std::to_string(rounds) +
@@ -49,14 +49,13 @@ void idle(Session& session, const Args& args) {
 }
 
 void transport(Session& session, const Args& args) {
-    const char* usage = "transport play|pause|record|stop";
-    expectArgs(args, 1, 1, usage);
+    expectArgs(args, 1, 1);
     const std::map<std::string, sim::TransportButton> buttons = {{"play", sim::TransportButton::play},
                                                                  {"pause", sim::TransportButton::pause},
                                                                  {"record", sim::TransportButton::record},
                                                                  {"stop", sim::TransportButton::stop}};
     auto button = buttons.find(args[0]);
-    if (button == buttons.end()) throw ScenarioError(std::string("usage: ") + usage);
+    if (button == buttons.end()) throw UsageError();
     sim::Project& project = session.host().currentProject();
     project.transport.press(button->second, project.cursor);
 }
@@ -70,7 +69,7 @@ int hostCommand(const std::string& text) {
 }
 
 void hostToggle(Session& session, const Args& args) {
-    expectArgs(args, 2, 2, "host-toggle N 0|1");
+    expectArgs(args, 2, 2);
     const int command = hostCommand(args[0]);
     const int state = toInt(args[1]);
     if (state != 0 && state != 1) throw ScenarioError("a toggle is 0 or 1, not " + shown(args[1]));
@@ -80,13 +79,13 @@ void hostToggle(Session& session, const Args& args) {
 }
 
 void hostAction(Session& session, const Args& args) {
-    expectArgs(args, 1, 1, "host-action N");
+    expectArgs(args, 1, 1);
     session.host().runAction(hostCommand(args[0]));
 }
 
 void clear(Session& session, const Args& args) {
-    expectArgs(args, 1, 1, "clear calls");
-    if (args[0] != "calls") throw ScenarioError("usage: clear calls");
+    expectArgs(args, 1, 1);
+    if (args[0] != "calls") throw UsageError();
     session.host().calls.clear();
 }
 
@@ -97,7 +96,7 @@ std::string selectedEnvelopeName(Session& session, const sim::Project& project) 
 }
 
 void printProject(Session& session, const Args& args) {
-    expectArgs(args, 0, 0, "print project");
+    expectArgs(args, 0, 0);
     const sim::Project& project = session.host().currentProject();
     session.print(Record()
                       .number("cursor", project.cursor)
@@ -119,14 +118,14 @@ void printProject(Session& session, const Args& args) {
 }
 
 void printHostToggles(Session& session, const Args& args) {
-    expectArgs(args, 0, 0, "print host-toggles");
+    expectArgs(args, 0, 0);
     for (const auto& [command, state] : session.host().commands.toggles()) {
         session.print(Record().integer("command", command).integer("state", state));
     }
 }
 
 void printLocking(Session& session, const Args& args) {
-    expectArgs(args, 0, 0, "print locking");
+    expectArgs(args, 0, 0);
     const sim::Locking& locking = session.host().currentProject().locking;
     session.print(Record()
                       .integer("enabled", locking.enabled)
@@ -140,7 +139,7 @@ void printLocking(Session& session, const Args& args) {
 }
 
 void printStretchMarkers(Session& session, const Args& args) {
-    expectArgs(args, 1, 1, "print stretch-markers T:I[.K]");
+    expectArgs(args, 1, 1);
     const sim::Take& take = takeRef(session, args[0]);
     for (size_t i = 0; i < take.stretchMarkers.size(); ++i) {
         const sim::StretchMarker& marker = take.stretchMarkers[i];
@@ -154,19 +153,19 @@ void printStretchMarkers(Session& session, const Args& args) {
 }  // namespace
 
 void addHostTimeLines(LineTable& table) {
-    table["wait"] = &wait;
-    table["idle"] = &idle;
-    table["transport"] = &transport;
-    table["host-toggle"] = &hostToggle;
-    table["host-action"] = &hostAction;
-    table["clear"] = &clear;
+    table["wait"] = {&wait, {"wait MS"}};
+    table["idle"] = {&idle, {"idle MS"}};
+    table["transport"] = {&transport, {"transport play|pause|record|stop"}};
+    table["host-toggle"] = {&hostToggle, {"host-toggle N 0|1"}};
+    table["host-action"] = {&hostAction, {"host-action N"}};
+    table["clear"] = {&clear, {"clear calls"}};
 }
 
 void addHostTimePrinters(PrintTable& table) {
-    table["project"] = &printProject;
-    table["host-toggles"] = &printHostToggles;
-    table["locking"] = &printLocking;
-    table["stretch-markers"] = &printStretchMarkers;
+    table["project"] = {&printProject, {"print project"}};
+    table["host-toggles"] = {&printHostToggles, {"print host-toggles"}};
+    table["locking"] = {&printLocking, {"print locking"}};
+    table["stretch-markers"] = {&printStretchMarkers, {"print stretch-markers T:I[.K]"}};
 }
 
 }  // namespace owl

@@ -20,7 +20,7 @@ void add(Session& session, sim::Marker marker) {
 }
 
 void marker(Session& session, const Args& args) {
-    expectArgs(args, 1, 2, "marker TIME [NAME]");
+    expectArgs(args, 1, 2);
     sim::Marker marker;
     marker.position = time(args[0]);
     if (args.size() > 1) marker.name = args[1];
@@ -28,7 +28,7 @@ void marker(Session& session, const Args& args) {
 }
 
 void region(Session& session, const Args& args) {
-    expectArgs(args, 2, 3, "region START END [NAME]");
+    expectArgs(args, 2, 3);
     sim::Marker region;
     region.region = true;
     region.position = time(args[0]);
@@ -41,8 +41,8 @@ void region(Session& session, const Args& args) {
 }  // namespace
 
 void addMarkerLines(LineTable& table) {
-    table["marker"] = &marker;
-    table["region"] = &region;
+    table["marker"] = {&marker, {"marker TIME [NAME]"}};
+    table["region"] = {&region, {"region START END [NAME]"}};
 }
 
 }  // namespace owl

@@ -45,27 +45,25 @@ void pointAtPanel(Session& session, const sim::Track& track, const std::string& 
 }
 
 void mouse(Session& session, const Args& args) {
-    const char* usage =
-        "mouse T:I [TIME] | mouse track N TIME | mouse tcp N name|mute|volume|pan | mouse none";
-    if (args.empty()) throw ScenarioError(std::string("usage: ") + usage);
+    if (args.empty()) throw UsageError();
     if (args[0] == "none") {
-        expectArgs(args, 1, 1, usage);
+        expectArgs(args, 1, 1);
         session.host().desktop.mouse = sim::Mouse{};
         return;
     }
     if (args[0] == "track") {
-        expectArgs(args, 3, 3, usage);
+        expectArgs(args, 3, 3);
         const double time = toNumber(args[2]);
         if (time < 0) throw ScenarioError("the arrange view starts at 0");
         pointAt(session, trackRef(session, args[1]), time);
         return;
     }
     if (args[0] == "tcp") {
-        expectArgs(args, 3, 3, usage);
+        expectArgs(args, 3, 3);
         pointAtPanel(session, trackRef(session, args[1]), args[2]);
         return;
     }
-    expectArgs(args, 1, 2, usage);
+    expectArgs(args, 1, 2);
     sim::Item& item = itemRef(session, args[0]);
     const double time = args.size() == 2 ? toNumber(args[1]) : item.position + item.length / 2;
     if (time < item.position || time >= item.end())
@@ -76,7 +74,7 @@ void mouse(Session& session, const Args& args) {
 }
 
 void copy(Session& session, const Args& args) {
-    expectArgs(args, 0, 0, "copy");
+    expectArgs(args, 0, 0);
     sim::Host& host = session.host();
     if (!sim::copySelectedItems(host.currentProject(), host.desktop.clipboard)) {
         throw ScenarioError("no item is selected to copy");
@@ -86,8 +84,9 @@ void copy(Session& session, const Args& args) {
 }  // namespace
 
 void addMouseLines(LineTable& table) {
-    table["mouse"] = &mouse;
-    table["copy"] = &copy;
+    table["mouse"] = {
+        &mouse, {"mouse T:I [TIME]", "mouse track N TIME", "mouse tcp N name|mute|volume|pan", "mouse none"}};
+    table["copy"] = {&copy, {"copy"}};
 }
 
 }  // namespace owl

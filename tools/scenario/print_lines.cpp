@@ -18,14 +18,14 @@ void printToggles(Session& session, const Args&) {
 }
 
 void printToggle(Session& session, const Args& args) {
-    expectArgs(args, 1, 1, "print toggle ID");
+    expectArgs(args, 1, 1);
     const std::string id = args[0].rfind('_', 0) == 0 ? args[0].substr(1) : args[0];
     const int state = session.host().toggleState(session.commandOf(args[0]));
     session.print(Record(id).integer("state", state));
 }
 
 void printExtState(Session& session, const Args& args) {
-    expectArgs(args, 0, 1, "print extstate [SECTION]");
+    expectArgs(args, 0, 1);
     for (const auto& [key, value] : session.host().extState.values()) {
         if (!args.empty() && key.first != args[0]) continue;
         session.print(Record()
@@ -75,7 +75,7 @@ void printMessages(Session& session, const Args&) {
 }
 
 void printMenu(Session& session, const Args& args) {
-    expectArgs(args, 0, 1, "print menu [MENU-ID]");
+    expectArgs(args, 0, 1);
     for (const std::string& line : menuLines(session, args.empty() ? "Main extensions" : args[0])) {
         session.printLine(line);
     }
@@ -102,7 +102,7 @@ const PrintTable& printers() {
 }
 
 void printConfig(Session& session, const Args& args) {
-    expectArgs(args, 1, 1, "print config NAME");
+    expectArgs(args, 1, 1);
     const sim::ConfigAddress found = configNamed(session, args[0]);
     Record record;
     record.text("name", args[0]);
@@ -122,7 +122,11 @@ void print(Session& session, const Args& args) {
     if (args.empty()) throw ScenarioError("print what?");
     auto printer = printers().find(args[0]);
     if (printer == printers().end()) throw ScenarioError("cannot print " + shown(args[0]));
-    printer->second(session, Args(args.begin() + 1, args.end()));
+    try {
+        printer->second.run(session, Args(args.begin() + 1, args.end()));
+    } catch (const UsageError&) {
+        throw ScenarioError(usageOf(printer->second));
+    }
 }
 
 }  // namespace
@@ -134,20 +138,23 @@ std::vector<std::string> menuLines(Session& session, const std::string& menuId) 
 }
 
 void addCorePrinters(PrintTable& table) {
-    table["toggles"] = &printToggles;
-    table["toggle"] = &printToggle;
-    table["extstate"] = &printExtState;
-    table["undo"] = &printUndo;
-    table["commands"] = &printCommands;
-    table["console"] = &printConsole;
-    table["messages"] = &printMessages;
-    table["menu"] = &printMenu;
-    table["calls"] = &printCalls;
-    table["config"] = &printConfig;
+    table["toggles"] = {&printToggles, {"print toggles"}};
+    table["toggle"] = {&printToggle, {"print toggle ID"}};
+    table["extstate"] = {&printExtState, {"print extstate [SECTION]"}};
+    table["undo"] = {&printUndo, {"print undo"}};
+    table["commands"] = {&printCommands, {"print commands"}};
+    table["console"] = {&printConsole, {"print console"}};
+    table["messages"] = {&printMessages, {"print messages"}};
+    table["menu"] = {&printMenu, {"print menu [MENU-ID]"}};
+    table["calls"] = {&printCalls, {"print calls"}};
+    table["config"] = {&printConfig, {"print config NAME"}};
 }
 
 void addPrintLines(LineTable& table) {
-    table["print"] = &print;
+    std::vector<std::string> forms;
+    for (const auto& [name, printer] : printers())
+        forms.insert(forms.end(), printer.forms.begin(), printer.forms.end());
+    table["print"] = {&print, forms};
 }
 
 }  // namespace owl

@@ -29,7 +29,7 @@ void setValue(bool ok, const std::string& param) {
 }
 
 void newProject(Session& session, const Args& args) {
-    expectArgs(args, 0, 0, "new-project");
+    expectArgs(args, 0, 0);
     // The project tab stays, and with it the extension's handle of it and of its master track; the
     // tracks go, as a new project's text has none of them.
     sim::Project& target = project(session);
@@ -42,9 +42,8 @@ void newProject(Session& session, const Args& args) {
 }
 
 void track(Session& session, const Args& args) {
-    const char* usage = "track [NAME] [folder=N] [height=PX] [selected=0|1] [mute=0|1] [solo=N]";
     const size_t first = !args.empty() && args[0].find('=') == std::string::npos ? 1 : 0;
-    const auto keys = keyValues(args, first, usage);
+    const auto keys = keyValues(args, first);
     rejectUnknown(keys, {"folder", "height", "selected", "mute", "solo"});
     sim::Track& added = project(session).addTrack(first ? args[0] : std::string());
     const std::map<std::string, const char*> params = {{"folder", "I_FOLDERDEPTH"},
@@ -58,9 +57,8 @@ void track(Session& session, const Args& args) {
 void setItemKeys(sim::Item& added, std::map<std::string, std::string>& keys, double volume);
 
 void item(Session& session, const Args& args) {
-    const char* usage = "item TRACK START END [key=value...]";
-    if (args.size() < 3) throw ScenarioError(std::string("usage: ") + usage);
-    auto keys = keyValues(args, 3, usage);
+    if (args.size() < 3) throw UsageError();
+    auto keys = keyValues(args, 3);
     rejectUnknown(
         keys, {"name",   "file",    "channels",    "length",       "offset",       "playrate",      "midi",
                "fadein", "fadeout", "fadein-auto", "fadeout-auto", "fadein-shape", "fadeout-shape", "vol",
@@ -153,9 +151,8 @@ bool flag(const std::string& text) {
 }
 
 void envelope(Session& session, const Args& args) {
-    const char* usage = "envelope TRACK|T:I NAME [visible=0|1] [lane=0|1]";
-    if (args.size() < 2) throw ScenarioError(std::string("usage: ") + usage);
-    const auto keys = keyValues(args, 2, usage);
+    if (args.size() < 2) throw UsageError();
+    const auto keys = keyValues(args, 2);
     rejectUnknown(keys, {"visible", "lane"});
     sim::Envelope& target = ensureEnvelope(session, args[0], args[1]);
     if (keys.count("visible")) target.visible = flag(keys.at("visible"));
@@ -164,7 +161,7 @@ void envelope(Session& session, const Args& args) {
 }
 
 void automationItem(Session& session, const Args& args) {
-    expectArgs(args, 4, 4, "automation-item TRACK|T:I NAME START LENGTH");
+    expectArgs(args, 4, 4);
     sim::Envelope& target = ensureEnvelope(session, args[0], args[1]);
     sim::AutomationItem added;
     added.position = toNumber(args[2]);
@@ -176,13 +173,12 @@ void automationItem(Session& session, const Args& args) {
 }
 
 void point(Session& session, const Args& args) {
-    const char* usage = "point TRACK|T:I NAME TIME VALUE [SHAPE] [TENSION] [selected=0|1] [item=K]";
-    if (args.size() < 4) throw ScenarioError(std::string("usage: ") + usage);
+    if (args.size() < 4) throw UsageError();
     size_t positional = 4;
     while (positional < args.size() && positional < 6 && args[positional].find('=') == std::string::npos) {
         ++positional;
     }
-    const auto keys = keyValues(args, positional, usage);
+    const auto keys = keyValues(args, positional);
     rejectUnknown(keys, {"selected", "item"});
     sim::Envelope& target = ensureEnvelope(session, args[0], args[1]);
     sim::EnvelopePoint added;
@@ -206,7 +202,7 @@ void point(Session& session, const Args& args) {
 
 // Many points at once, for big envelopes: COUNT points from START, STEP apart, all at VALUE.
 void points(Session& session, const Args& args) {
-    expectArgs(args, 6, 6, "points TRACK|T:I NAME COUNT START STEP VALUE");
+    expectArgs(args, 6, 6);
     const int count = toInt(args[2]);
     if (count < 1 || count > 10000000) throw ScenarioError("1 to 10000000 points");
     const double start = toNumber(args[3]);
@@ -224,7 +220,7 @@ void points(Session& session, const Args& args) {
 }
 
 void set(Session& session, const Args& args) {
-    expectArgs(args, 4, 4, "set track N PARAM VALUE | set item T:I PARAM VALUE | set take T:I[.K] PARAM VALUE");
+    expectArgs(args, 4, 4);
     const double value = toNumber(args[3]);
     bool ok = false;
     if (args[0] == "track") {
@@ -242,25 +238,25 @@ void set(Session& session, const Args& args) {
     } else if (args[0] == "take") {
         ok = sim::setTakeValue(takeRef(session, args[1]), args[2], value);
     } else {
-        throw ScenarioError("set track, set item or set take");
+        throw UsageError();
     }
     if (!ok) throw ScenarioError("cannot set " + shown(args[2]) + " to " + shown(args[3]));
 }
 
 void select(Session& session, const Args& args) {
-    if (args.empty()) throw ScenarioError("usage: select items T:I... | select tracks N... | select none");
+    if (args.empty()) throw UsageError();
     sim::Project& target = project(session);
     const std::string what = args[0];
     if (what == "envelope") {
-        expectArgs(args, 3, 3, "select envelope TRACK|T:I NAME");
+        expectArgs(args, 3, 3);
         target.selectedEnvelope = &existingEnvelope(session, args[1], args[2]);
         target.changed();
         return;
     }
     if (what != "items" && what != "tracks" && what != "none") {
-        throw ScenarioError("select items, select tracks, select envelope or select none");
+        throw UsageError();
     }
-    if (what == "none" && args.size() > 1) throw ScenarioError("usage: select none");
+    if (what == "none" && args.size() > 1) throw UsageError();
     // Resolve every reference before changing anything, so a bad one leaves the selection as it was.
     std::vector<sim::Item*> items;
     std::vector<sim::Track*> tracks;
@@ -284,14 +280,14 @@ void select(Session& session, const Args& args) {
 }
 
 void cursor(Session& session, const Args& args) {
-    expectArgs(args, 1, 1, "cursor TIME");
+    expectArgs(args, 1, 1);
     project(session).cursor = toNumber(args[0]);
     project(session).changed();
     ++project(session).viewChanges;  // the user's click on the ruler is no edit
 }
 
-sim::TimeRange rangeOf(const Args& args, const char* usage) {
-    expectArgs(args, 2, 2, usage);
+sim::TimeRange rangeOf(const Args& args) {
+    expectArgs(args, 2, 2);
     const double start = toNumber(args[0]);
     const double end = toNumber(args[1]);
     if (end < start) throw ScenarioError("a range ends after it starts");
@@ -299,17 +295,17 @@ sim::TimeRange rangeOf(const Args& args, const char* usage) {
 }
 
 void timeSelection(Session& session, const Args& args) {
-    project(session).timeSelection = rangeOf(args, "time-selection START END");
+    project(session).timeSelection = rangeOf(args);
     project(session).changed();
 }
 
 void loop(Session& session, const Args& args) {
-    project(session).loop = rangeOf(args, "loop START END");
+    project(session).loop = rangeOf(args);
     project(session).changed();
 }
 
 void tempo(Session& session, const Args& args) {
-    expectArgs(args, 1, 1, "tempo BPM");
+    expectArgs(args, 1, 1);
     const double bpm = toNumber(args[0]);
     if (!(bpm > 0)) throw ScenarioError("a tempo is above 0");
     project(session).tempo = bpm;
@@ -317,7 +313,7 @@ void tempo(Session& session, const Args& args) {
 }
 
 void razor(Session& session, const Args& args) {
-    expectArgs(args, 3, 4, "razor TRACK START END [ENVELOPE-NAME]");
+    expectArgs(args, 3, 4);
     sim::Track& target = trackRef(session, args[0]);
     sim::RazorArea area;
     area.start = toNumber(args[1]);
@@ -333,7 +329,7 @@ void razor(Session& session, const Args& args) {
 }
 
 void razorText(Session& session, const Args& args) {
-    expectArgs(args, 2, 2, "razor-text TRACK TEXT");
+    expectArgs(args, 2, 2);
     trackRef(session, args[0]).razorEdits = args[1];
     project(session).changed();
 }
@@ -348,11 +344,11 @@ std::pair<int, int> itemNumbers(const std::string& text) {
 }  // namespace
 
 // "key=value" words after the positional ones.
-std::map<std::string, std::string> keyValues(const Args& args, size_t from, const char* usage) {
+std::map<std::string, std::string> keyValues(const Args& args, size_t from) {
     std::map<std::string, std::string> keys;
     for (size_t i = from; i < args.size(); ++i) {
         const size_t equals = args[i].find('=');
-        if (equals == std::string::npos || equals == 0) throw ScenarioError(std::string("usage: ") + usage);
+        if (equals == std::string::npos || equals == 0) throw UsageError();
         keys[args[i].substr(0, equals)] = args[i].substr(equals + 1);
     }
     return keys;
@@ -407,21 +403,24 @@ sim::Envelope* envelopeRef(Session& session, const std::string& owner, const std
 }
 
 void addProjectLines(LineTable& table) {
-    table["new-project"] = &newProject;
-    table["track"] = &track;
-    table["item"] = &item;
-    table["envelope"] = &envelope;
-    table["automation-item"] = &automationItem;
-    table["point"] = &point;
-    table["points"] = &points;
-    table["set"] = &set;
-    table["select"] = &select;
-    table["cursor"] = &cursor;
-    table["time-selection"] = &timeSelection;
-    table["loop"] = &loop;
-    table["tempo"] = &tempo;
-    table["razor"] = &razor;
-    table["razor-text"] = &razorText;
+    table["new-project"] = {&newProject, {"new-project"}};
+    table["track"] = {&track, {"track [NAME] [key=value...]"}};
+    table["item"] = {&item, {"item TRACK START END [key=value...]"}};
+    table["envelope"] = {&envelope, {"envelope TRACK|T:I NAME [visible=0|1] [lane=0|1]"}};
+    table["automation-item"] = {&automationItem, {"automation-item TRACK|T:I NAME START LENGTH"}};
+    table["point"] = {&point, {"point TRACK|T:I NAME TIME VALUE [SHAPE] [TENSION] [selected=0|1] [item=K]"}};
+    table["points"] = {&points, {"points TRACK|T:I NAME COUNT START STEP VALUE"}};
+    table["set"] = {&set,
+                    {"set track N PARAM VALUE", "set item T:I PARAM VALUE", "set take T:I[.K] PARAM VALUE"}};
+    table["select"] = {
+        &select,
+        {"select items T:I...", "select tracks N...", "select envelope TRACK|T:I NAME", "select none"}};
+    table["cursor"] = {&cursor, {"cursor TIME"}};
+    table["time-selection"] = {&timeSelection, {"time-selection START END"}};
+    table["loop"] = {&loop, {"loop START END"}};
+    table["tempo"] = {&tempo, {"tempo BPM"}};
+    table["razor"] = {&razor, {"razor TRACK START END [ENVELOPE-NAME]"}};
+    table["razor-text"] = {&razorText, {"razor-text TRACK TEXT"}};
 }
 
 }  // namespace owl

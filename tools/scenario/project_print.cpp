@@ -23,7 +23,7 @@ double decibels(double amplitude) {
 }
 
 void printTracks(Session& session, const Args& args) {
-    expectArgs(args, 0, 0, "print tracks");
+    expectArgs(args, 0, 0);
     sim::Project& project = session.host().currentProject();
     project.index();
     const sim::Track* touched = sim::lastTouchedTrack(project);
@@ -45,7 +45,7 @@ void printTracks(Session& session, const Args& args) {
 }
 
 void printItems(Session& session, const Args& args) {
-    expectArgs(args, 0, 0, "print items");
+    expectArgs(args, 0, 0);
     const sim::Project& project = session.host().currentProject();
     for (size_t t = 0; t < project.tracks.size(); ++t) {
         const auto& items = project.tracks[t]->items;
@@ -73,7 +73,7 @@ void printItems(Session& session, const Args& args) {
 }
 
 void printTakes(Session& session, const Args& args) {
-    expectArgs(args, 0, 0, "print takes");
+    expectArgs(args, 0, 0);
     const sim::Project& project = session.host().currentProject();
     for (size_t t = 0; t < project.tracks.size(); ++t) {
         const auto& items = project.tracks[t]->items;
@@ -98,7 +98,7 @@ void printTakes(Session& session, const Args& args) {
 }
 
 void printRazor(Session& session, const Args& args) {
-    expectArgs(args, 0, 0, "print razor");
+    expectArgs(args, 0, 0);
     const sim::Project& project = session.host().currentProject();
     for (size_t t = 0; t < project.tracks.size(); ++t) {
         for (const sim::RazorArea& area : sim::parseRazorText(project.tracks[t]->razorEdits)) {
@@ -120,7 +120,7 @@ Record pointRecord(Record record, const sim::EnvelopePoint& point) {
 }
 
 void printEnvelope(Session& session, const Args& args) {
-    expectArgs(args, 2, 2, "print envelope TRACK|T:I NAME");
+    expectArgs(args, 2, 2);
     const sim::Envelope* envelope = envelopeRef(session, args[0], args[1]);
     if (!envelope) throw ScenarioError(shown(args[0]) + " has no envelope " + shown(args[1]));
     for (const sim::EnvelopePoint& point : envelope->points) {
@@ -136,11 +136,11 @@ void printEnvelope(Session& session, const Args& args) {
 }  // namespace
 
 void addProjectPrinters(PrintTable& table) {
-    table["tracks"] = &printTracks;
-    table["items"] = &printItems;
-    table["takes"] = &printTakes;
-    table["razor"] = &printRazor;
-    table["envelope"] = &printEnvelope;
+    table["tracks"] = {&printTracks, {"print tracks"}};
+    table["items"] = {&printItems, {"print items"}};
+    table["takes"] = {&printTakes, {"print takes"}};
+    table["razor"] = {&printRazor, {"print razor"}};
+    table["envelope"] = {&printEnvelope, {"print envelope TRACK|T:I NAME"}};
 }
 
 }  // namespace owl

@@ -53,8 +53,14 @@ int toInt(const std::string& text) {
     return static_cast<int>(value);
 }
 
-void expectArgs(const Args& args, size_t least, size_t most, const char* usage) {
-    if (args.size() < least || args.size() > most) throw ScenarioError(std::string("usage: ") + usage);
+void expectArgs(const Args& args, size_t least, size_t most) {
+    if (args.size() < least || args.size() > most) throw UsageError();
+}
+
+std::string usageOf(const Line& line) {
+    std::string text = "usage:";
+    for (size_t i = 0; i < line.forms.size(); ++i) text += (i == 0 ? " " : " | ") + line.forms[i];
+    return text;
 }
 
 double holdable(double value, const std::string& what) {
@@ -82,6 +88,13 @@ const LineTable& lineTable() {
 }
 }  // namespace
 
+std::vector<std::string> lineForms() {
+    std::vector<std::string> forms;
+    for (const auto& [name, line] : lineTable())
+        forms.insert(forms.end(), line.forms.begin(), line.forms.end());
+    return forms;
+}
+
 void runScenario(Session& session, std::istream& in, const std::string& file) {
     if (file != "-") session.scenarioDir = std::filesystem::path(file).parent_path();
     const std::string where = shown(file, kShownPath) + ":";
@@ -96,7 +109,11 @@ void runScenario(Session& session, std::istream& in, const std::string& file) {
             auto handler = lineTable().find(words[0]);
             if (handler == lineTable().end()) throw ScenarioError("unknown command: " + shown(words[0]));
             words.erase(words.begin());
-            handler->second(session, words);
+            try {
+                handler->second.run(session, words);
+            } catch (const UsageError&) {
+                throw ScenarioError(usageOf(handler->second));
+            }
             auto& failures = session.host().failures;
             if (!failures.empty()) {
                 std::string text = failures.front();

@@ -14,15 +14,34 @@ namespace owl {
 
 using Args = std::vector<std::string>;
 using LineHandler = void (*)(Session&, const Args&);
-using LineTable = std::map<std::string, LineHandler>;
-using Printer = void (*)(Session&, const Args&);
-using PrintTable = std::map<std::string, Printer>;
+
+// A scenario line, or a `print` subcommand: what runs it, and every form it takes, written as the
+// help and docs/scenarios.md show it ("action ID [VALUE]", "print toggle ID"). A usage error of the
+// line names these forms, so the help, the documentation and the error text come from one place.
+struct Line {
+    LineHandler run = nullptr;
+    std::vector<std::string> forms;
+};
+using LineTable = std::map<std::string, Line>;
+using PrintTable = std::map<std::string, Line>;
+
+// Thrown by a handler whose words fit none of its forms; whoever looked the line up adds its forms.
+class UsageError : public ScenarioError {
+public:
+    UsageError() : ScenarioError("usage") {}
+};
 
 // The words of one scenario line.
 Args splitLine(const std::string& line);
 
 // Runs a whole scenario; throws ScenarioError with "file:line: message" at the first failing line.
 void runScenario(Session& session, std::istream& in, const std::string& file);
+
+// Every form of every scenario line, the `print` subcommands among them, in the order of the lines'
+// names: the help and the documentation's check read them.
+std::vector<std::string> lineForms();
+// "usage: FORM | FORM ...".
+std::string usageOf(const Line& line);
 
 // Each family of scenario lines adds its commands to the table.
 void addCoreLines(LineTable& table);
@@ -50,12 +69,13 @@ std::vector<std::string> menuLines(Session& session, const std::string& menuId);
 // Helpers for line handlers.
 double toNumber(const std::string& text);
 int toInt(const std::string& text);
-void expectArgs(const Args& args, size_t least, size_t most, const char* usage);
+// Throws UsageError unless there are `least` to `most` words.
+void expectArgs(const Args& args, size_t least, size_t most);
 // `value` when it is finite; a value computed from finite words (an end from a start and a length, a
 // gain from decibels) can overflow, and a project can hold no infinity: that throws, naming `what`.
 double holdable(double value, const std::string& what);
-// The "key=value" words from `from` on; a word of another form fails with the usage.
-std::map<std::string, std::string> keyValues(const Args& args, size_t from, const char* usage);
+// The "key=value" words from `from` on; a word of another form throws UsageError.
+std::map<std::string, std::string> keyValues(const Args& args, size_t from);
 // Fails on the first key not among `known`.
 void rejectUnknown(const std::map<std::string, std::string>& keys, std::initializer_list<const char*> known);
 

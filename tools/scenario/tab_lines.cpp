@@ -21,7 +21,7 @@ void add(Session& session, const Args& args) {
         const size_t equals = word.find('=');
         const std::string key = word.substr(0, equals);
         if (equals == std::string::npos || (key != "file" && key != "dirty")) {
-            throw ScenarioError("usage: project-tab add [file=FILE] [dirty=0|1]");
+            throw UsageError();
         }
         const std::string value = word.substr(equals + 1);
         if (key == "file")
@@ -35,15 +35,13 @@ void add(Session& session, const Args& args) {
 }
 
 void projectTab(Session& session, const Args& args) {
-    const char* usage =
-        "project-tab add [file=FILE] [dirty=0|1] | project-tab select N | project-tab dirty 0|1";
-    if (args.empty()) throw ScenarioError(std::string("usage: ") + usage);
+    if (args.empty()) throw UsageError();
     sim::Host& host = session.host();
     const Args rest(args.begin() + 1, args.end());
     if (args[0] == "add") {
         add(session, rest);
     } else if (args[0] == "select") {
-        expectArgs(rest, 1, 1, "project-tab select N");
+        expectArgs(rest, 1, 1);
         const int tab = toInt(rest[0]);
         if (tab < 1 || static_cast<size_t>(tab) > host.projects.size()) {
             throw ScenarioError("no project tab " + shown(rest[0]) + " of " +
@@ -51,18 +49,18 @@ void projectTab(Session& session, const Args& args) {
         }
         sim::selectProjectTab(host, static_cast<size_t>(tab - 1));
     } else if (args[0] == "dirty") {
-        expectArgs(rest, 1, 1, "project-tab dirty 0|1");
+        expectArgs(rest, 1, 1);
         if (flag(rest[0]))
             host.tabs.markDirty(host.currentProject());
         else
             host.tabs.markClean(host.currentProject());
     } else {
-        throw ScenarioError(std::string("usage: ") + usage);
+        throw UsageError();
     }
 }
 
 void printProjects(Session& session, const Args& args) {
-    expectArgs(args, 0, 0, "print projects");
+    expectArgs(args, 0, 0);
     sim::Host& host = session.host();
     for (size_t i = 0; i < host.projects.size(); ++i) {
         const sim::Project& project = *host.projects[i];
@@ -78,11 +76,13 @@ void printProjects(Session& session, const Args& args) {
 }  // namespace
 
 void addTabLines(LineTable& table) {
-    table["project-tab"] = &projectTab;
+    table["project-tab"] = {
+        &projectTab,
+        {"project-tab add [file=FILE] [dirty=0|1]", "project-tab select N", "project-tab dirty 0|1"}};
 }
 
 void addTabPrinters(PrintTable& table) {
-    table["projects"] = &printProjects;
+    table["projects"] = {&printProjects, {"print projects"}};
 }
 
 }  // namespace owl

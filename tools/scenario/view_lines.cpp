@@ -10,14 +10,14 @@ namespace owl {
 namespace {
 
 void touchTrack(Session& session, const Args& args) {
-    expectArgs(args, 1, 1, "touch-track N");
+    expectArgs(args, 1, 1);
     sim::Track& track = trackRef(session, args[0]);
     sim::touchTrack(session.host().currentProject(), track);
 }
 
 // The transients are the source file's: every take playing the file has them.
 void transients(Session& session, const Args& args) {
-    if (args.empty()) throw ScenarioError("usage: transients T:I TIME...");
+    if (args.empty()) throw UsageError();
     const sim::Take& take = takeRef(session, args[0]);
     if (!take.source || take.source->file.empty() || take.source->isMidi()) {
         throw ScenarioError("the active take of " + shown(args[0]) + " plays no audio file");
@@ -33,14 +33,13 @@ void transients(Session& session, const Args& args) {
 }
 
 void view(Session& session, const Args& args) {
-    const char* usage = "view [zoom=PX] [scroll=S]";
     sim::ArrangeView& view = session.host().currentProject().view.arrange;
     sim::ArrangeView wanted = view;
     for (const std::string& word : args) {
         const size_t equals = word.find('=');
         const std::string key = word.substr(0, equals);
         if (equals == std::string::npos || (key != "zoom" && key != "scroll")) {
-            throw ScenarioError(std::string("usage: ") + usage);
+            throw UsageError();
         }
         const double value = toNumber(word.substr(equals + 1));
         if (key == "zoom") {
@@ -59,9 +58,9 @@ void view(Session& session, const Args& args) {
 }  // namespace
 
 void addViewLines(LineTable& table) {
-    table["view"] = &view;
-    table["touch-track"] = &touchTrack;
-    table["transients"] = &transients;
+    table["view"] = {&view, {"view [zoom=PX] [scroll=S]"}};
+    table["touch-track"] = {&touchTrack, {"touch-track N"}};
+    table["transients"] = {&transients, {"transients T:I TIME..."}};
 }
 
 }  // namespace owl
