@@ -1,19 +1,16 @@
 // The headless host's timecode: format_timestr_pos and parse_timestr_pos in the timecode format (5) at
 // the project's frame rate with its start offset, GetProjectTimeOffset, and the frame rate in the
 // project file.
-#include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
-#include "support/scenario_fixture.h"
+#include "support/saved_files.h"
 
 namespace owltest {
 namespace {
 
 using namespace ob::host::fn;
 
-class TimecodeHostTest : public ScenarioFixture {
+class TimecodeHostTest : public SavedFilesTest {
 protected:
     std::string format(double time, int size = 64) {
         std::string buffer(static_cast<size_t>(size) + 8, 'X');
@@ -114,20 +111,17 @@ TEST_F(TimecodeHostTest, TimeOffsetRoundsToAFrameWhenAsked) {
 }
 
 TEST_F(TimecodeHostTest, FrameRateAndOffsetSurviveSaveAndLoad) {
-    TemporaryDir files;
-    const std::string file = (files.path() / "rate.rpp").string();
+    const std::string saved = file("rate.rpp");
     const double minute = 1800 * 1001.0 / 30000;
     scenario("frame-rate 29.97df\nstart-offset 3600\n");
     const std::string shown = format(minute);
     EXPECT_EQ(shown, "01:01:00:02");  // an hour of drop frame is 107892 frames, 3600 s are 107892.1
-    scenario("save " + file + "\nnew-project\n");
+    scenario("save " + saved + "\nnew-project\n");
     EXPECT_EQ(format(minute), "00:01:00:01");  // a new project: 30 frames, no offset
-    std::ifstream in(file);
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    const std::string text = contents("rate.rpp");
     EXPECT_NE(text.find("  TIMEMODE 1 5 -1 30 1 0 -1\n"), std::string::npos) << text;
     EXPECT_NE(text.find("  PROJOFFS 3600 0 0\n"), std::string::npos);
-    scenario("load " + file + "\n");
+    scenario("load " + saved + "\n");
     EXPECT_EQ(format(minute), shown);
     EXPECT_NE(errorOfLines("frame-rate 24df\n"), "");  // drop frame exists at 29.97 and 59.94 only
     EXPECT_NE(errorOfLines("frame-rate 0\n"), "");
