@@ -32,13 +32,13 @@ TEST_F(TimecodeHostTest, FormatsHoursMinutesSecondsFramesAtTheProjectRateAndOffs
     const FormatCase cases[] = {
         {"30", 0, 0.0, "00:00:00:00"},
         {"30", 0, 3723.5, "01:02:03:15"},
-        {"25", 0, 0.04 * 3, "00:00:00:03"},                 // a time a hair below a frame start is that frame
-        {"25", 0, 0.999, "00:00:00:24"},                    // the frame the time lies in, never rounded up
-        {"24", 3600, 10.5, "01:00:10:12"},                  // the start offset moves the timecode
-        {"25", -5, 2.0, "-00:00:03:00"},                    // before zero: the sign
-        {"25", 0, 360000.0, "100:00:00:00"},                // 100 hours: three digits
-        {"23.976", 0, 1001.0 / 24000 * 24, "00:00:01:00"},  // 24 frames at 24000/1001
-        {"29.97nd", 0, 60.0, "00:00:59:28"},                // NTSC without dropping runs behind the clock
+        {"25", 0, 0.04 * 29, "00:00:01:04"},  // 1.16 * 25 lands a hair below frame 29: that frame
+        {"25", 0, 0.999, "00:00:00:24"},      // the frame the time lies in, never rounded up
+        {"24", 3600, 10.5, "01:00:10:12"},    // the start offset moves the timecode
+        {"25", -5, 2.0, "-00:00:03:00"},      // before zero: the sign
+        {"25", 0, 360000.0, "100:00:00:00"},  // 100 hours: three digits
+        {"23.976", 0, 1001.0 / 24000 * 24, "00:00:01:00"},      // 24 frames at 24000/1001
+        {"29.97nd", 0, 60.0, "00:00:59:28"},                    // NTSC without dropping runs behind the clock
         {"29.97df", 0, 1800 * 1001.0 / 30000, "00:01:00:02"},   // drop frame skips 00 and 01
         {"29.97df", 0, 17982 * 1001.0 / 30000, "00:10:00:00"},  // but not at each tenth minute
     };
@@ -86,6 +86,12 @@ TEST_F(TimecodeHostTest, ParsesWhatTheHostAccepts) {
     };
     for (const ParseCase& c : cases) EXPECT_NEAR(parse(c.text), c.seconds, 1e-9) << c.text;
     EXPECT_EQ(parse(nullptr), 0.0);
+    // Drop frame: a label the count leaves out is the frame it goes on with; minutes typed as seconds
+    // drop their frames too.
+    scenario("frame-rate 29.97df\nstart-offset 0\n");
+    EXPECT_EQ(format(parse("00:01:00:00")), "00:01:00:02");
+    EXPECT_EQ(format(parse("00:00:61:00")), "00:01:01:00");
+    EXPECT_EQ(format(parse("00:10:00:00")), "00:10:00:00");
 }
 
 TEST_F(TimecodeHostTest, OtherTimeFormatsAreReportedAsNotModelled) {
