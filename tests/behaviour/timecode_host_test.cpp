@@ -129,6 +129,12 @@ TEST_F(TimecodeHostTest, FrameRateAndOffsetSurviveSaveAndLoad) {
     EXPECT_NE(text.find("  PROJOFFS 3600 0 0\n"), std::string::npos);
     scenario("load " + saved + "\n");
     EXPECT_EQ(format(minute), shown);
+    EXPECT_EQ(column("project", "frame-rate"), Strings{"\"29.97df\""});
+    EXPECT_EQ(column("project", "start-offset"), Strings{"3600.000000"});
+    for (const char* name : {"23.976", "29.97nd", "59.94df", "25"}) {
+        scenario(std::string("frame-rate ") + name + "\n");
+        EXPECT_EQ(column("project", "frame-rate"), Strings{"\"" + std::string(name) + "\""});
+    }
     EXPECT_NE(errorOfLines("frame-rate 24df\n"), "");  // drop frame exists at 29.97 and 59.94 only
     EXPECT_NE(errorOfLines("frame-rate 0\n"), "");
 }
