@@ -220,6 +220,12 @@ void points(Session& session, const Args& args) {
 }
 
 void set(Session& session, const Args& args) {
+    if (!args.empty() && args[0] == "master") {
+        expectArgs(args, 3, 3);
+        if (!sim::setTrackValue(*project(session).master, args[1], toNumber(args[2])))
+            throw ScenarioError("cannot set " + shown(args[1]) + " of the master to " + shown(args[2]));
+        return;
+    }
     expectArgs(args, 4, 4);
     const double value = toNumber(args[3]);
     bool ok = false;
@@ -411,7 +417,8 @@ void addProjectLines(LineTable& table) {
     table["point"] = {&point, {"point TRACK|T:I NAME TIME VALUE [SHAPE] [TENSION] [selected=0|1] [item=K]"}};
     table["points"] = {&points, {"points TRACK|T:I NAME COUNT START STEP VALUE"}};
     table["set"] = {&set,
-                    {"set track N PARAM VALUE", "set item T:I PARAM VALUE", "set take T:I[.K] PARAM VALUE"}};
+                    {"set track N PARAM VALUE", "set item T:I PARAM VALUE", "set take T:I[.K] PARAM VALUE",
+                     "set master PARAM VALUE"}};
     table["select"] = {
         &select,
         {"select items T:I...", "select tracks N...", "select envelope TRACK|T:I NAME", "select none"}};

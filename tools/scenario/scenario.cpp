@@ -82,6 +82,8 @@ const LineTable& lineTable() {
         addViewLines(lines);
         addFxLines(lines);
         addMarkerLines(lines);
+        addTimecodeLines(lines);
+        addRenderLines(lines);
         return lines;
     }();
     return table;
