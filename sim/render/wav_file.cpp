@@ -29,7 +29,9 @@ std::uint32_t get32(const unsigned char* at) {
     return at[0] | (at[1] << 8) | (at[2] << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
 }
 
-unsigned get16(const unsigned char* at) { return at[0] | (at[1] << 8); }
+unsigned get16(const unsigned char* at) {
+    return at[0] | (at[1] << 8);
+}
 
 }  // namespace
 
