@@ -131,6 +131,12 @@ TEST_F(SubprojectRenderTest, ATakeLineReadsTheLengthOfAWavOnDisk) {
     format.bitsPerSample = 16;
     format.frames = 72000;
     ASSERT_TRUE(sim::writeSilentWav(file("t.wav"), format));
+    // An odd data size is padded to an even one; the frames are the data's.
+    format.bitsPerSample = 24;
+    format.frames = 3;
+    ASSERT_TRUE(sim::writeSilentWav(file("odd.wav"), format));
+    EXPECT_EQ(std::filesystem::file_size(file("odd.wav")), 44u + 9u + 1u);
+    EXPECT_EQ(sim::readWavFormat(file("odd.wav"))->frames, 3);
     scenario("track\nitem 1 0 1\ntake 1:1 name=second file=" + file("t.wav") + "\ntake 1:1\n");
     EXPECT_EQ(column("takes", "active"), (Strings{"1", "0", "0"}));
     EXPECT_EQ(column("takes", "name"), (Strings{"\"\"", "\"second\"", "\"\""}));
