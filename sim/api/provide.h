@@ -28,6 +28,7 @@ void provideNudgeApi(FunctionTable& table);
 void provideProjectInfoApi(FunctionTable& table);
 void provideTimecodeApi(FunctionTable& table);
 void provideMarkersApi(FunctionTable& table);
+void provideMediaApi(FunctionTable& table);
 
 // Every host function, area by area.
 inline void provideHostApi(FunctionTable& table) {
@@ -54,6 +55,7 @@ inline void provideHostApi(FunctionTable& table) {
     provideProjectInfoApi(table);
     provideTimecodeApi(table);
     provideMarkersApi(table);
+    provideMediaApi(table);
 }
 
 // The GUI extension's two entry points.

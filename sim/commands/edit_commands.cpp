@@ -11,6 +11,7 @@ void defineEditCommands(HostCommands& commands) {
     definePasteCommands(commands);
     defineCutCommands(commands);
     defineMoveToCursorCommands(commands);
+    defineSmartCopyCommands(commands);
 }
 
 }  // namespace sim

@@ -99,6 +99,7 @@ const PrintTable& printers() {
         addMarkerPrinters(printers);
         addRenderPrinters(printers);
         addMasterPrinters(printers);
+        addMediaPrinters(printers);
         return printers;
     }();
     return table;

@@ -84,6 +84,7 @@ const LineTable& lineTable() {
         addMarkerLines(lines);
         addTimecodeLines(lines);
         addRenderLines(lines);
+        addMediaLines(lines);
         return lines;
     }();
     return table;
