@@ -307,5 +307,88 @@ TEST_F(GuiStandInTest, TheColourAndTheKeyNumbersOfVersion010AreTranslated) {
     EXPECT_EQ(error(), "");
 }
 
+// A window with every kind of widget the extension's windows draw, drawn from a host timer.
+struct WidgetWindow {
+    GuiStandInTest* test = nullptr;
+    ImGui_Context* ctx = nullptr;
+    bool check = false, locked = true, radio = false;
+    int number = 2;
+    int radioClicks = 0, smallClicks = 0, doubleClicks = 0;
+    std::string tooltip;
+} g_window;
+
+void drawWidgetWindow() {
+    GuiStandInTest& t = *g_window.test;
+    ImGui_Context* ctx = g_window.ctx;
+    double w = 300, h = 200;
+    int cond = 8;
+    t.fn<sig::SetNextWindowSize>()(ctx, w, h, &cond);
+    if (!t.fn<sig::Begin>()(ctx, "Widgets", nullptr, nullptr)) return;
+    t.fn<sig::Checkbox>()(ctx, "Check", &g_window.check);
+    if (t.fn<sig::IsItemHovered>()(ctx, nullptr)) t.fn<sig::SetTooltip>()(ctx, "100% a tooltip");
+    bool disabled = true;
+    t.fn<sig::BeginDisabled>()(ctx, &disabled);
+    t.fn<sig::Checkbox>()(ctx, "Locked", &g_window.locked);
+    t.fn<sig::EndDisabled>()(ctx);
+    if (t.fn<sig::RadioButton>()(ctx, "Radio", g_window.radio)) {
+        g_window.radio = !g_window.radio;
+        ++g_window.radioClicks;
+    }
+    t.fn<sig::PushItemWidth>()(ctx, 100);
+    t.fn<sig::InputInt>()(ctx, "Number", &g_window.number, nullptr, nullptr, nullptr);
+    t.fn<sig::PopItemWidth>()(ctx);
+    t.fn<sig::PushID>()(ctx, "field");
+    if (t.fn<sig::SmallButton>()(ctx, "00")) ++g_window.smallClicks;
+    t.fn<sig::PopID>()(ctx);
+    if (t.fn<sig::IsMouseDoubleClicked>()(ctx, 0)) ++g_window.doubleClicks;
+    t.fn<sig::End>()(ctx);
+}
+
+TEST_F(GuiStandInTest, EachKindOfWidgetIsClickedHoveredAndTypedIntoWhereDearImGuiPlacedIt) {
+    g_window = WidgetWindow{};
+    g_window.test = this;
+    g_window.ctx = context();
+    host().registrations.addTimer(&drawWidgetWindow);
+    sim::guiRound(host());
+    ASSERT_EQ(error(), "");
+    const auto& widgets = host().gui.contexts().back()->widgets();
+    std::vector<std::string> drawn;
+    for (const sim::GuiWidget& widget : widgets)
+        drawn.push_back(widget.kind + " " + widget.id + " " + widget.value +
+                        (widget.enabled ? "" : " disabled"));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"checkbox Check false", "checkbox Locked true disabled",
+                                               "radio Radio false", "input-int Number 2",
+                                               "small-button field/00 "}));
+
+    sim::click(host(), "Widgets", "Check");
+    sim::click(host(), "Widgets", "Locked");  // disabled: nothing happens
+    sim::click(host(), "Widgets", "Radio");
+    sim::click(host(), "Widgets", "field");
+    EXPECT_TRUE(g_window.check);
+    EXPECT_TRUE(g_window.locked);
+    EXPECT_TRUE(g_window.radio);
+    EXPECT_EQ(g_window.radioClicks, 1);
+    EXPECT_EQ(g_window.smallClicks, 1);
+    EXPECT_EQ(g_window.doubleClicks, 0);
+    sim::click(host(), "Widgets", "00", true);
+    EXPECT_EQ(g_window.smallClicks, 3);
+    EXPECT_EQ(g_window.doubleClicks, 1);
+
+    // Into the number field: the cursor goes where it is clicked; after End, Backspace takes the
+    // digit away and a new number is typed.
+    sim::click(host(), "Widgets", "Number");
+    sim::pressKey(host(), sim::gui::kKeyEnd);
+    sim::pressKey(host(), sim::gui::kKeyBackspace);
+    sim::typeText(host(), "42");
+    EXPECT_EQ(g_window.number, 42);
+
+    sim::hover(host(), "Widgets", "Check");
+    EXPECT_EQ(host().gui.contexts().back()->tooltips(), std::vector<std::string>{"100% a tooltip"});
+    sim::hover(host(), "Widgets", "Radio");
+    EXPECT_TRUE(host().gui.contexts().back()->tooltips().empty());
+    EXPECT_EQ(error(), "");
+    host().registrations.removeTimer(&drawWidgetWindow);
+}
+
 }  // namespace
 }  // namespace owltest
