@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on a Debian machine: cmake, g++, GoogleTest,
-# Google Benchmark, clang with its libFuzzer runtime for the fuzz targets, and python3 for the
-# ReaPack index script and its test. As root it uses apt-get; otherwise it says what to install.
+# Google Benchmark, clang with its libFuzzer runtime for the fuzz targets, Dear ImGui, stb and the
+# DejaVu fonts for the headless host's GUI stand-in, and python3 for the ReaPack index script and its
+# test. As root it uses apt-get; otherwise it says what to install.
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev libbenchmark-dev binutils clang libclang-rt-14-dev python3)
+packages=(cmake g++ make libgtest-dev libbenchmark-dev binutils clang libclang-rt-14-dev python3
+          libimgui-dev libstb-dev fonts-dejavu-core)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -100,6 +100,7 @@ const PrintTable& printers() {
         addRenderPrinters(printers);
         addMasterPrinters(printers);
         addMediaPrinters(printers);
+        addGuiPrinters(printers);
         return printers;
     }();
     return table;

@@ -85,6 +85,7 @@ const LineTable& lineTable() {
         addTimecodeLines(lines);
         addRenderLines(lines);
         addMediaLines(lines);
+        addGuiLines(lines);
         return lines;
     }();
     return table;
