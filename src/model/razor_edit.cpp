@@ -9,11 +9,12 @@ namespace {
 
 constexpr const char* kRazorEdits = "P_RAZOREDITS_EXT";
 
+// A null project is the active one.
 template <class Visit>
-void forEachTrack(Visit visit) {
-    const int count = CountTracks(nullptr);
+void forEachTrack(Visit visit, ReaProject* project = nullptr) {
+    const int count = CountTracks(project);
     for (int i = 0; i < count; ++i) {
-        if (MediaTrack* track = GetTrack(nullptr, i)) visit(track);
+        if (MediaTrack* track = GetTrack(project, i)) visit(track);
     }
 }
 
@@ -48,7 +49,9 @@ void RazorEdit::SetRE() {
     SetRazorText(track, JoinRazorText(FormatRazorArea(start, end, GUID, top, bottom), GetRazorText(track)));
 }
 
-void Get(std::vector<RazorEdit>& areas) {
+void Get(std::vector<RazorEdit>& areas) { Get(nullptr, areas); }
+
+void Get(ReaProject* project, std::vector<RazorEdit>& areas) {
     // The list's elements are filled in place: a caller that keeps its list from one timer tick to
     // the next reuses their memory instead of allocating it again.
     std::size_t used = 0;
@@ -76,7 +79,7 @@ void Get(std::vector<RazorEdit>& areas) {
             area.items.clear();
             area.GetItems();
         }
-    });
+    }, project);
     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(used), areas.end());
 }
 
@@ -84,9 +87,11 @@ void ClearRazorEdits() {
     forEachTrack([](MediaTrack* track) { SetRazorText(track, std::string()); });
 }
 
-bool RazorEditExists() {
+bool RazorEditExists() { return RazorEditExists(nullptr); }
+
+bool RazorEditExists(ReaProject* project) {
     bool found = false;
-    forEachTrack([&found](MediaTrack* track) { found = found || TrackHasRazorEdit(track); });
+    forEachTrack([&found](MediaTrack* track) { found = found || TrackHasRazorEdit(track); }, project);
     return found;
 }
 
