@@ -26,6 +26,7 @@ void provideFxApi(FunctionTable& table);
 void provideFocusApi(FunctionTable& table);
 void provideNudgeApi(FunctionTable& table);
 void provideProjectInfoApi(FunctionTable& table);
+void provideMediaApi(FunctionTable& table);
 
 // Every host function, area by area.
 inline void provideHostApi(FunctionTable& table) {
@@ -50,6 +51,7 @@ inline void provideHostApi(FunctionTable& table) {
     provideFocusApi(table);
     provideNudgeApi(table);
     provideProjectInfoApi(table);
+    provideMediaApi(table);
 }
 
 // The GUI extension's two entry points.

@@ -27,6 +27,14 @@ bool copySelectedItems(Project& project, Clipboard& clipboard) {
     return true;
 }
 
+bool cutSelectedItems(Project& project, Clipboard& clipboard) {
+    if (!copySelectedItems(project, clipboard)) return false;
+    const std::vector<Item*> selected = project.index().selectedItems;
+    for (Item* item : selected) project.deleteItem(*item->track, *item);
+    project.structureChanged();
+    return true;
+}
+
 std::vector<Item*> paste(Project& project, const Clipboard& clipboard, double position, int trackIndex) {
     std::vector<Item*> pasted;
     if (clipboard.items.empty()) return pasted;

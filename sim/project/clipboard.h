@@ -24,6 +24,8 @@ struct Clipboard {
 // Replaces the clipboard with the project's selected items; false, with the clipboard left as it was,
 // when no item is selected.
 bool copySelectedItems(Project& project, Clipboard& clipboard);
+// The same, and the selected items are deleted.
+bool cutSelectedItems(Project& project, Clipboard& clipboard);
 
 // Pastes copies of the clipboard's items with the earliest at `position` and the first track at track
 // `trackIndex` (0-based), adding tracks where the copies reach past the last. The pasted items become

@@ -94,6 +94,7 @@ struct Project {
 
     // Building: objects with GUIDs and owners set.
     Track& addTrack(const std::string& name = {});
+    Track& insertTrack(int index);  // at `index`, kept within 0..the track count
     Item& addItem(Track& track, double position, double length);
     Take& addTake(Item& item);
     Envelope& addEnvelope(Track& track, const std::string& name, const std::string& chunkName);

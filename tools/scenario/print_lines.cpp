@@ -96,6 +96,7 @@ const PrintTable& printers() {
         addHostTimePrinters(printers);
         addTabPrinters(printers);
         addFxPrinters(printers);
+        addMediaPrinters(printers);
         return printers;
     }();
     return table;

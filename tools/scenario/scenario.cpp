@@ -76,6 +76,7 @@ const LineTable& lineTable() {
         addViewLines(lines);
         addFxLines(lines);
         addMarkerLines(lines);
+        addMediaLines(lines);
         return lines;
     }();
     return table;
