@@ -27,7 +27,9 @@ constexpr int kInsertOnCurrentTrack = 0;
 constexpr int kInsertOnNewTrack = 1;
 constexpr int kFileNameSize = 4096;
 
-ReaProject* LastProject() { return EnumProjects(CountProjects() - 1, nullptr, 0); }
+ReaProject* LastProject() {
+    return EnumProjects(CountProjects() - 1, nullptr, 0);
+}
 
 // The host's smart copy and cut act on what has the focus: the items, never whole tracks.
 void RunOnItems(int command, ReaProject* project) {

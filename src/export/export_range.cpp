@@ -7,7 +7,9 @@
 
 namespace {
 
-int TrackIndex(MediaTrack* track) { return static_cast<int>(GetMediaTrackInfo_Value(track, "IP_TRACKNUMBER")) - 1; }
+int TrackIndex(MediaTrack* track) {
+    return static_cast<int>(GetMediaTrackInfo_Value(track, "IP_TRACKNUMBER")) - 1;
+}
 
 }  // namespace
 

@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::size_t kNameSize = 4096;
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Moves one item by `delta`; the part that would lie before the project start is cut off first, while
 // its takes keep their material at the same time.

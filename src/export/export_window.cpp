@@ -49,9 +49,13 @@ bool PressedOnce(ImGui_Context* ctx, int key) {
 
 }  // namespace
 
-ExportRazorWindow::ExportRazorWindow() { m_prefs.LoadFromExtState(); }
+ExportRazorWindow::ExportRazorWindow() {
+    m_prefs.LoadFromExtState();
+}
 
-const WindowSpec& ExportRazorWindow::spec() { return Spec(); }
+const WindowSpec& ExportRazorWindow::spec() {
+    return Spec();
+}
 
 void ExportRazorWindow::draw() {
     ImGui_Context* ctx = context();
@@ -74,7 +78,8 @@ void ExportRazorWindow::drawCopyOptions() {
     ImGui::Spacing(ctx);
     Checkbox(ctx, "Copy Track Info", m_prefs.copyTrackInfo,
              "Copy track names, colors, channels, plugins, and envelopes to new project");
-    Checkbox(ctx, "Copy Master Track", m_prefs.copyMasterTrack, "Copy master track plugins and envelopes to new project");
+    Checkbox(ctx, "Copy Master Track", m_prefs.copyMasterTrack,
+             "Copy master track plugins and envelopes to new project");
     Checkbox(ctx, "Copy Render Metadata", m_prefs.copyRenderMetadata,
              "Copy BWF, iXML, and Soundminer metadata to new project");
     Checkbox(ctx, "Copy Video Track", m_prefs.copyVideoTrack,
@@ -94,7 +99,8 @@ void ExportRazorWindow::drawSubprojectOptions() {
                  "After export, the new project tab will be selected") &&
         m_prefs.endWithNewProjectSelected)
         m_prefs.closeNewProject = false;
-    if (Checkbox(ctx, "Close New Project", m_prefs.closeNewProject, "After export, the new project tab will be closed") &&
+    if (Checkbox(ctx, "Close New Project", m_prefs.closeNewProject,
+                 "After export, the new project tab will be closed") &&
         m_prefs.closeNewProject)
         m_prefs.endWithNewProjectSelected = false;
     Checkbox(ctx, "Render as Subproject", m_prefs.renderAsSubproject,
@@ -109,8 +115,8 @@ void ExportRazorWindow::drawSubprojectOptions() {
 void ExportRazorWindow::drawFields() {
     ImGui_Context* ctx = context();
     ImGui::PushItemWidth(ctx, 120);
-    ImGui::InputText(ctx, "Video Track Name", m_prefs.videoTrackName, static_cast<int>(sizeof m_prefs.videoTrackName),
-                     nullptr, nullptr);
+    ImGui::InputText(ctx, "Video Track Name", m_prefs.videoTrackName,
+                     static_cast<int>(sizeof m_prefs.videoTrackName), nullptr, nullptr);
     Tooltip(ctx, "Name of video track to copy (case-insensitive)");
     ImGui::PopItemWidth(ctx);
 
@@ -123,8 +129,8 @@ void ExportRazorWindow::drawFields() {
 
     ImGui::Spacing(ctx);
     ImGui::PushItemWidth(ctx, 580);
-    ImGui::InputText(ctx, "Description", m_prefs.description, static_cast<int>(sizeof m_prefs.description), nullptr,
-                     nullptr);
+    ImGui::InputText(ctx, "Description", m_prefs.description, static_cast<int>(sizeof m_prefs.description),
+                     nullptr, nullptr);
     Tooltip(ctx, "Optional description added to BWF and iXML metadata");
     ImGui::PopItemWidth(ctx);
 

@@ -47,8 +47,8 @@ int ClampMasterChannels(long channels) {
 
 StoredPreferences ToStored(const Preferences& p) {
     StoredPreferences stored;
-    stored.copy =
-        FormatFlags(p.copyTrackInfo, p.copyMasterTrack, p.copyRenderMetadata, p.copyVideoTrack, p.preserveRelativePosition);
+    stored.copy = FormatFlags(p.copyTrackInfo, p.copyMasterTrack, p.copyRenderMetadata, p.copyVideoTrack,
+                              p.preserveRelativePosition);
     stored.subproject = FormatFlags(p.endWithNewProjectSelected, p.closeNewProject, p.renderAsSubproject,
                                     p.importSubproject, p.replaceSelection);
     stored.pix = p.videoTrackName;
@@ -66,7 +66,8 @@ void FromStored(const StoredPreferences& s, Preferences& p) {
         std::memcpy(p.videoTrackName, s.pix.data(), length);
         p.videoTrackName[length] = '\0';
     }
-    if (!s.channels.empty()) p.masterChannels = ClampMasterChannels(std::strtol(s.channels.c_str(), nullptr, 10));
+    if (!s.channels.empty())
+        p.masterChannels = ClampMasterChannels(std::strtol(s.channels.c_str(), nullptr, 10));
 }
 
 void Preferences::LoadFromExtState() {

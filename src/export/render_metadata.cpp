@@ -34,7 +34,8 @@ void WriteText(ReaProject* project, const char* key, const std::string& value) {
 
 std::vector<std::string> BuildIds() {
     std::vector<std::string> ids;
-    for (const char* field : {"Description", "OriginationDate", "OriginationTime", "Originator", "OriginatorReference"})
+    for (const char* field :
+         {"Description", "OriginationDate", "OriginationTime", "Originator", "OriginatorReference"})
         ids.push_back(std::string("BWF:") + field);
     for (const char* field : {"PROJECT", "SCENE", "NOTE", "USER", "CIRCLED", "TAPE", "FILE_UID"})
         ids.push_back(std::string("IXML:") + field);
@@ -46,11 +47,12 @@ std::vector<std::string> BuildIds() {
 }  // namespace
 
 const std::array<const char*, 12> kRenderNumberKeys = {
-    "RENDER_SETTINGS", "RENDER_BOUNDSFLAG", "RENDER_CHANNELS", "RENDER_SRATE",  "RENDER_STARTPOS", "RENDER_ENDPOS",
-    "RENDER_TAILFLAG", "RENDER_TAILMS",     "RENDER_ADDTOPROJ", "RENDER_DITHER", "PROJECT_SRATE",   "PROJECT_SRATE_USE"};
+    "RENDER_SETTINGS",  "RENDER_BOUNDSFLAG", "RENDER_CHANNELS", "RENDER_SRATE",
+    "RENDER_STARTPOS",  "RENDER_ENDPOS",     "RENDER_TAILFLAG", "RENDER_TAILMS",
+    "RENDER_ADDTOPROJ", "RENDER_DITHER",     "PROJECT_SRATE",   "PROJECT_SRATE_USE"};
 
-const std::array<const char*, 5> kRenderTextKeys = {"RECORD_PATH", "RENDER_FILE", "RENDER_PATTERN", "RENDER_FORMAT",
-                                                    "RENDER_FORMAT2"};
+const std::array<const char*, 5> kRenderTextKeys = {"RECORD_PATH", "RENDER_FILE", "RENDER_PATTERN",
+                                                    "RENDER_FORMAT", "RENDER_FORMAT2"};
 
 const std::vector<std::string>& RenderMetadataIds() {
     static const std::vector<std::string> ids = BuildIds();
@@ -63,7 +65,9 @@ int RenderSettingsToWrite(double settings) {
     return value | kEmbedMetadata;
 }
 
-std::string MetadataEntry(const std::string& id, const std::string& value) { return id + "|" + value; }
+std::string MetadataEntry(const std::string& id, const std::string& value) {
+    return id + "|" + value;
+}
 
 void CopyRenderMetadataFunc(ReaProject* source, ReaProject* target, const Preferences& prefs) {
     SelectProjectInstance(source);
@@ -73,10 +77,12 @@ void CopyRenderMetadataFunc(ReaProject* source, ReaProject* target, const Prefer
         if (i == 0)
             numbers[i] = RenderSettingsToWrite(value);
         else
-            numbers[i] = IsFractional(kRenderNumberKeys[i]) || !std::isfinite(value) ? value : std::trunc(value);
+            numbers[i] =
+                IsFractional(kRenderNumberKeys[i]) || !std::isfinite(value) ? value : std::trunc(value);
     }
     std::array<std::string, kRenderTextKeys.size()> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = ReadText(source, kRenderTextKeys[i], std::string());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = ReadText(source, kRenderTextKeys[i], std::string());
     const std::vector<std::string>& ids = RenderMetadataIds();
     std::vector<std::string> values;
     values.reserve(ids.size());
@@ -84,9 +90,11 @@ void CopyRenderMetadataFunc(ReaProject* source, ReaProject* target, const Prefer
     for (const std::string& id : ids) values.push_back(ReadText(source, kMetadata, id));
 
     SelectProjectInstance(target);
-    for (std::size_t i = 0; i < numbers.size(); ++i) GetSetProjectInfo(target, kRenderNumberKeys[i], numbers[i], true);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        GetSetProjectInfo(target, kRenderNumberKeys[i], numbers[i], true);
     for (std::size_t i = 0; i < texts.size(); ++i) WriteText(target, kRenderTextKeys[i], texts[i]);
-    for (std::size_t i = 0; i < ids.size(); ++i) WriteText(target, kMetadata, MetadataEntry(ids[i], values[i]));
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        WriteText(target, kMetadata, MetadataEntry(ids[i], values[i]));
     if (prefs.description[0] != '\0') {
         WriteText(target, kMetadata, MetadataEntry(kBwfDescription, prefs.description));
         WriteText(target, kMetadata, MetadataEntry(kIxmlUserDescription, prefs.description));

@@ -11,7 +11,9 @@ std::string_view Content(std::string_view line) {
     return line.substr(begin, end - begin);
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
 
 bool OpensItem(std::string_view content) {
     return StartsWith(content, "<ITEM") && (content.size() == 5 || content[5] == ' ' || content[5] == '\t');
@@ -67,4 +69,6 @@ std::string StripEnvelopePoints(std::string_view chunk) {
     return kept;
 }
 
-std::string StripTrackMaterial(std::string_view chunk) { return StripEnvelopePoints(StripItems(chunk)); }
+std::string StripTrackMaterial(std::string_view chunk) {
+    return StripEnvelopePoints(StripItems(chunk));
+}

@@ -13,7 +13,7 @@ struct WindowSpec {
     const char* errorTitle;  // title of the message box that reports a GUI error
     double width;
     double height;
-    const int* condition;  // size condition, one of the bound Cond_* constants
+    const int* condition;        // size condition, one of the bound Cond_* constants
     const int* flags = nullptr;  // window flags, one of the bound WindowFlags_* constants; null for none
 };
 

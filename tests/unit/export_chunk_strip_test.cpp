@@ -76,7 +76,8 @@ TEST(TrackChunkStrip, IndentedAndOddTextIsHandledLineByLine) {
         // an item that never closes is kept
         {"<TRACK\n<ITEM\nPOSITION 1\n", "<TRACK\n<ITEM\nPOSITION 1\n", "<TRACK\n<ITEM\nPOSITION 1\n"},
         // names that only look like the lines removed
-        {"<TRACK\nNAME \"<ITEM\"\n<ITEMS_NOT\n>\nPTX 1\n>\n", "<TRACK\nNAME \"<ITEM\"\n<ITEMS_NOT\n>\nPTX 1\n>\n",
+        {"<TRACK\nNAME \"<ITEM\"\n<ITEMS_NOT\n>\nPTX 1\n>\n",
+         "<TRACK\nNAME \"<ITEM\"\n<ITEMS_NOT\n>\nPTX 1\n>\n",
          "<TRACK\nNAME \"<ITEM\"\n<ITEMS_NOT\n>\nPTX 1\n>\n"},
         // CRLF line ends, a last line without one
         {"<TRACK\r\n<ITEM\r\n>\r\n  PT 1 1\r\n>", "<TRACK\r\n  PT 1 1\r\n>", "<TRACK\r\n<ITEM\r\n>\r\n>"},

@@ -41,11 +41,8 @@ TEST(ExportPreferences, ShortOrOddStoredFlagsReadAsOff) {
         const char* copy;
         const char* expected;
     } cases[] = {
-        {"1,0", "1,0,0,0,0"},
-        {"0,0,0,0,1", "0,0,0,0,1"},
-        {"7,-1,0,2,0", "1,1,0,1,0"},
-        {"x", "0,0,0,0,0"},
-        {"", "1,1,1,1,0"},  // empty: unchanged
+        {"1,0", "1,0,0,0,0"}, {"0,0,0,0,1", "0,0,0,0,1"}, {"7,-1,0,2,0", "1,1,0,1,0"},
+        {"x", "0,0,0,0,0"},   {"", "1,1,1,1,0"},  // empty: unchanged
     };
     for (const auto& c : cases) {
         Preferences p;
@@ -59,8 +56,9 @@ TEST(ExportPreferences, TheStoredChannelCountIsKeptWithinTwoToSixtyFour) {
     const struct {
         const char* stored;
         int expected;
-    } cases[] = {{"1", 2}, {"2", 2}, {"64", 64}, {"100", 64}, {"-5", 2}, {"abc", 2},
-                 {"99999999999999999999", 64}, {"", 2}};
+    } cases[] = {
+        {"1", 2}, {"2", 2}, {"64", 64}, {"100", 64}, {"-5", 2}, {"abc", 2}, {"99999999999999999999", 64},
+        {"", 2}};
     for (const auto& c : cases) {
         Preferences p;
         FromStored(StoredPreferences{"", "", "", c.stored}, p);

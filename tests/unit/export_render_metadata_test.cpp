@@ -22,7 +22,9 @@ struct Recorder {
 };
 Recorder* g_rec = nullptr;
 
-const char* Name(ReaProject* p) { return p == kSource ? "source" : p == kTarget ? "target" : "other"; }
+const char* Name(ReaProject* p) {
+    return p == kSource ? "source" : p == kTarget ? "target" : "other";
+}
 
 void select(ReaProject* p) {
     g_rec->active = p;
@@ -47,7 +49,8 @@ bool infoString(ReaProject* p, const char* key, char* buffer, bool set) {
         g_rec->calls.push_back(std::string("set ") + Name(p) + " " + k + "=" + buffer);
         return true;
     }
-    g_rec->calls.push_back(std::string("get ") + Name(p) + " " + k + (k == "RENDER_METADATA" ? std::string(" ") + buffer : ""));
+    g_rec->calls.push_back(std::string("get ") + Name(p) + " " + k +
+                           (k == "RENDER_METADATA" ? std::string(" ") + buffer : ""));
     const std::string* value = nullptr;
     if (k == "RENDER_METADATA") {
         auto found = g_rec->metadata.find(buffer);
@@ -85,7 +88,8 @@ TEST(RenderMetadata, EmbedMetadataIsOneBitOfTheSettings) {
     const struct {
         double settings;
         int expected;
-    } cases[] = {{0, 512}, {3, 515}, {512, 512}, {600, 600}, {1024, 1536}, {2048 + 3, 2048 + 512 + 3}, {3.9, 515}};
+    } cases[] = {{0, 512},  {3, 515}, {512, 512}, {600, 600}, {1024, 1536}, {2048 + 3, 2048 + 512 + 3},
+                 {3.9, 515}};
     for (const auto& c : cases) EXPECT_EQ(RenderSettingsToWrite(c.settings), c.expected) << c.settings;
 }
 
@@ -101,7 +105,10 @@ TEST(RenderMetadata, EighteenIdentifiersInGroupOrder) {
 }
 
 TEST_F(RenderMetadataCopy, EverythingIsReadFromTheSourceBeforeTheTargetIsWritten) {
-    m_rec.numbers = {{"RENDER_SETTINGS", 3}, {"RENDER_SRATE", 48000.7}, {"RENDER_TAILMS", 12.5}, {"RENDER_STARTPOS", 1.25}};
+    m_rec.numbers = {{"RENDER_SETTINGS", 3},
+                     {"RENDER_SRATE", 48000.7},
+                     {"RENDER_TAILMS", 12.5},
+                     {"RENDER_STARTPOS", 1.25}};
     m_rec.texts = {{"RENDER_FILE", "/renders"}, {"RENDER_FORMAT", "ZXZhdw=="}};
     m_rec.metadata = {{"BWF:Originator", "Studio A"}, {"IXML:CIRCLED", "TRUE"}, {"IXML:USER:Show", "Pilot"}};
     Preferences prefs;
@@ -119,7 +126,9 @@ TEST_F(RenderMetadataCopy, EverythingIsReadFromTheSourceBeforeTheTargetIsWritten
         EXPECT_EQ(read, i > 0 && i < selectTarget) << m_rec.calls[i];
     }
     EXPECT_EQ(writes("get source ").size(), 12u + 5u + 18u);
-    EXPECT_EQ(writes("get source RENDER_METADATA ").front(), "BWF:Description");
+    const std::vector<std::string> metadataReads = writes("get source RENDER_METADATA ");
+    ASSERT_EQ(metadataReads.size(), 18u);
+    EXPECT_EQ(metadataReads.front(), "BWF:Description");
 
     const std::vector<std::string> set = writes("set target ");
     ASSERT_EQ(set.size(), 12u + 5u + 18u);

@@ -2,4 +2,6 @@
 
 #include "export/export_window.h"
 
-void ZAV_ExportRazorEdit() { ExportRazorWindow::start(); }
+void ZAV_ExportRazorEdit() {
+    ExportRazorWindow::start();
+}
