@@ -27,6 +27,8 @@ void provideFocusApi(FunctionTable& table);
 void provideNudgeApi(FunctionTable& table);
 void provideProjectInfoApi(FunctionTable& table);
 void provideMediaApi(FunctionTable& table);
+void provideTimecodeApi(FunctionTable& table);
+void provideMarkersApi(FunctionTable& table);
 
 // Every host function, area by area.
 inline void provideHostApi(FunctionTable& table) {
@@ -52,6 +54,8 @@ inline void provideHostApi(FunctionTable& table) {
     provideNudgeApi(table);
     provideProjectInfoApi(table);
     provideMediaApi(table);
+    provideTimecodeApi(table);
+    provideMarkersApi(table);
 }
 
 // The GUI extension's two entry points.

@@ -11,6 +11,7 @@ void defineEditCommands(HostCommands& commands) {
     definePasteCommands(commands);
     defineCutCommands(commands);
     defineSmartCopyCommands(commands);
+    defineMoveToCursorCommands(commands);
 }
 
 }  // namespace sim

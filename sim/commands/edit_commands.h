@@ -19,5 +19,7 @@ void definePasteCommands(HostCommands& commands);
 void defineCutCommands(HostCommands& commands);
 // 41383 / 41384, the smart copy and cut by razor areas, time selection and cursor context.
 void defineSmartCopyCommands(HostCommands& commands);
+// 41205, the selected items to the edit cursor.
+void defineMoveToCursorCommands(HostCommands& commands);
 
 }  // namespace sim

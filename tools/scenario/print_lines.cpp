@@ -97,6 +97,9 @@ const PrintTable& printers() {
         addTabPrinters(printers);
         addFxPrinters(printers);
         addMediaPrinters(printers);
+        addMarkerPrinters(printers);
+        addRenderPrinters(printers);
+        addMasterPrinters(printers);
         return printers;
     }();
     return table;

@@ -77,6 +77,8 @@ const LineTable& lineTable() {
         addFxLines(lines);
         addMarkerLines(lines);
         addMediaLines(lines);
+        addTimecodeLines(lines);
+        addRenderLines(lines);
         return lines;
     }();
     return table;
