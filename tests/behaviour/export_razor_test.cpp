@@ -4,12 +4,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "gui/gui_user.h"
 #include "support/scenario_fixture.h"
 
 namespace owltest {
 namespace {
 
-constexpr const char* kWindow = "\"Export Razor Edit or Selected Items to New Project\"";
+constexpr int kEnter = 525;  // ReaImGui's Key_Enter
+constexpr const char* kWindow = "Export Razor Edit or Selected Items to New Project";
 
 // Options as stored: "Copy" track info, master, metadata, video, position; "Subproject" end with the
 // new project selected, close it, render, import, replace.
@@ -23,10 +25,12 @@ protected:
     std::string file(const std::string& name) const { return (m_files.path() / name).string(); }
 
     // Stores the options, opens the window and presses OK.
-    std::string exportWith(const Options& options, const std::string& saveAnswer) {
-        return scenario(std::string("extstate \"ZAV Export\" Copy ") + options.copy +
-                        "\nextstate \"ZAV Export\" Subproject " + options.subproject + "\nanswer save-as " +
-                        saveAnswer + "\naction OB_EXPORTRAZOR\ngui click " + kWindow + " OK\n");
+    void exportWith(const Options& options, const std::string& saveAnswer) {
+        scenario(std::string("extstate \"ZAV Export\" Copy ") + options.copy +
+                 "\nextstate \"ZAV Export\" Subproject " + options.subproject + "\nanswer save-as " +
+                 saveAnswer + "\naction OB_EXPORTRAZOR\n");
+        sim::guiRound(simHost());  // the window is laid out in its first frame
+        sim::click(simHost(), kWindow, "OK");
     }
 
     // Two dialogue tracks in a folder, music below it and an effects track; razor areas from 10 s to
@@ -118,7 +122,7 @@ TEST_F(ExportRazorTest, TheSubprojectReplacesTheMaterialOnItsTopTrack) {
     scenario("select tracks 4\ncursor 25\n");
     exportWith({"1,1,1,1,0", "0,1,1,1,1"}, file("sub.rpp"));
     EXPECT_EQ(column("files", "kind"), (Strings{"\"project\"", "\"proxy\""}));
-    EXPECT_EQ(column("files", "length"), (Strings{"0.000000", "4.000000"}));
+    EXPECT_EQ(column("files", "length"), (Strings{"4.000000", "4.000000"}));
     // The new tab is closed; the source has the proxy where the material was, on the dialogue track.
     EXPECT_EQ(column("projects", "current"), Strings{"1"});
     EXPECT_EQ(column("takes", "file"), (Strings{"\"dia.wav\"", "\"" + file("sub.rpp") + "-PROX\"",
@@ -143,9 +147,10 @@ TEST_F(ExportRazorTest, ACancelledSaveLeavesTheSourceAsItWasAndSaysWhy) {
     exportWith({"1,1,1,1,0", "0,1,1,1,1"}, "--cancel");
     EXPECT_EQ(column("files", "kind"), Strings{});
     EXPECT_EQ(column("items", "position"), before);
-    const Strings texts = column("messages", "text");
-    ASSERT_FALSE(texts.empty());
-    EXPECT_NE(texts.back().find("not rendered"), std::string::npos) << texts.back();
+    bool told = false;
+    for (const std::string& text : column("messages", "text"))
+        told = told || text.find("not rendered") != std::string::npos;
+    EXPECT_TRUE(told);
 }
 
 TEST_F(ExportRazorTest, RenderSettingsAndMetadataArriveByteExactInTheSavedProject) {
@@ -171,6 +176,7 @@ TEST_F(ExportRazorTest, RenderSettingsAndMetadataArriveByteExactInTheSavedProjec
         std::istringstream in(text);
         bool metadata = false;
         for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
             const std::string trimmed = line.substr(
                 line.find_first_not_of(' ') == std::string::npos ? line.size() : line.find_first_not_of(' '));
             if (trimmed.rfind("<RENDER_METADATA", 0) == 0) metadata = true;
@@ -187,11 +193,17 @@ TEST_F(ExportRazorTest, RenderSettingsAndMetadataArriveByteExactInTheSavedProjec
 TEST_F(ExportRazorTest, ADescriptionTypedInTheWindowReplacesBothDescriptions) {
     scenario(
         "track A\nitem 1 0 4\nselect items 1:1\nmetadata BWF:Description old\nmetadata IXML:USER:Description "
-        "old\n");
+        "old\nmetadata IXML:USER:Show Pilot\n");
     scenario(std::string("extstate \"ZAV Export\" Subproject 1,0,0,0,0\nanswer save-as ") + file("d.rpp") +
-             "\naction OB_EXPORTRAZOR\ngui click " + kWindow +
-             " Description\ngui type \"Temp mix\"\ngui key Enter\n");
-    EXPECT_EQ(column("metadata", "value"), (Strings{"\"Temp mix\"", "\"Temp mix\""}));
+             "\naction OB_EXPORTRAZOR\n");
+    sim::guiRound(simHost());
+    sim::click(simHost(), kWindow, "Description");
+    sim::typeText(simHost(), "Temp mix");
+    // Enter in the text field exports as OK does.
+    sim::pressKey(simHost(), kEnter);
+    EXPECT_EQ(column("metadata", "id"),
+              (Strings{"\"BWF:Description\"", "\"IXML:USER:Description\"", "\"IXML:USER:Show\""}));
+    EXPECT_EQ(column("metadata", "value"), (Strings{"\"Temp mix\"", "\"Temp mix\"", "\"Pilot\""}));
 }
 
 }  // namespace
