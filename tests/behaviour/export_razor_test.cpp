@@ -89,7 +89,8 @@ TEST_F(ExportRazorTest, SelectedItemsAreExportedWhenThereIsNoRazorEdit) {
     scenario(
         "track A\ntrack B\ntrack C\n"
         "item 2 0 1\nitem 3 5 7\nitem 1 20 21\n"
-        "select items 2:1 3:1\n");
+        "select items 2:1 3:1\n"
+        "context tracks\n");  // the copy takes the items, whatever had the focus
     exportWith({"1,1,1,1,0", "1,0,0,0,0"}, file("sel.rpp"));
     EXPECT_EQ(column("tracks", "name"), (Strings{"\"B\"", "\"C\""}));
     EXPECT_EQ(column("items", "position"), (Strings{"0.000000", "5.000000"}));
@@ -115,6 +116,19 @@ TEST_F(ExportRazorTest, TheVideoTrackKeepsItsPictureInSyncWithTheMovedMaterial) 
     scenario("track PIX\ntrack Dialogue\nitem 1 0 30\nitem 2 8 16\nrazor 2 10 14\n");
     exportWith({"0,1,1,1,0", "1,0,0,0,0"}, file("blank.rpp"));
     EXPECT_EQ(column("tracks", "name"), Strings{"\"\""});
+}
+
+TEST_F(ExportRazorTest, ATrackChunkOfMoreThanAMegabyteIsCopiedWhole) {
+    scenario(
+        "track Automated\nitem 1 0 10\nselect items 1:1\n"
+        "points 1 Volume 60000 0 0.001 0.5\n"
+        "envelope 1 Pan visible=1\n"
+        "point 1 Pan 1 0.25\n");
+    ASSERT_GT(scenario("print chunk track 1\n").size(), 1000000u);
+    exportWith({"1,1,1,1,0", "1,0,0,0,0"}, file("big.rpp"));
+    // Both envelopes arrive, without their points.
+    EXPECT_EQ(column("envelopes 1", "name"), (Strings{"\"Volume\"", "\"Pan\""}));
+    EXPECT_EQ(column("envelopes 1", "points"), (Strings{"0", "0"}));
 }
 
 TEST_F(ExportRazorTest, TheSubprojectReplacesTheMaterialOnItsTopTrack) {
