@@ -5,8 +5,8 @@
 
 #include "api/provide.h"
 #include "host/swell_types.h"
-#include "loader/library.h"
 #include "host_tabs.h"
+#include "loader/library.h"
 #include "login.h"
 #include "projectfile/project_file.h"
 #include "state/undo_scope.h"
@@ -161,7 +161,9 @@ int Host::callEntryWithoutRecord() {
     return entry(m_library->handle(), nullptr);
 }
 
-std::string Host::snapshot() { return snapshot(currentProject()); }
+std::string Host::snapshot() {
+    return snapshot(currentProject());
+}
 
 std::string Host::snapshot(const Project& project) {
     if (!m_options.keepUndoSnapshots) return {};

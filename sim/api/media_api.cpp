@@ -24,7 +24,8 @@ bool fileExists(const char* path) {
 // A file on disk is read for its format; a file the host knows only by name (a scenario's source)
 // has the length and channels it was given.
 std::optional<MediaFile> mediaOf(Host& host, const std::string& file) {
-    if (const std::optional<WavFormat> wav = readWavFormat(file)) return MediaFile{wav->length(), wav->channels, {}};
+    if (const std::optional<WavFormat> wav = readWavFormat(file))
+        return MediaFile{wav->length(), wav->channels, {}};
     if (const MediaFile* known = host.media.find(file)) return *known;
     return std::nullopt;
 }

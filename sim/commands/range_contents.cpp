@@ -68,7 +68,8 @@ std::vector<Item*> overlapping(Track& track, double start, double end, bool with
 }
 
 // The part of the item inside [start, end], as a loose copy.
-void copyPart(const Item& item, double start, double end, int trackOffset, double origin, Clipboard& clipboard) {
+void copyPart(const Item& item, double start, double end, int trackOffset, double origin,
+              Clipboard& clipboard) {
     auto part = copyItem(item, nullptr);
     trimLeftTo(*part, start);
     trimRightTo(*part, end);
@@ -121,7 +122,7 @@ void cutEnvelopeArea(Project& project, Track& track, const RazorArea& area) {
 bool copyRazorContents(Project& project, Clipboard& clipboard) {
     const RazorLayout layout = razorLayout(project);
     if (layout.tracks.empty()) return false;
-    clipboard.items.clear();
+    clipboard.clear();
     for (const TrackAreas& entry : layout.tracks) {
         const int trackOffset = project.trackNumber(*entry.track) - layout.firstTrack;
         for (const RazorArea& area : entry.areas) {
@@ -136,7 +137,7 @@ bool copyRazorContents(Project& project, Clipboard& clipboard) {
 bool cutRazorContents(Project& project, Clipboard& clipboard) {
     RazorLayout layout = razorLayout(project);
     if (layout.tracks.empty()) return false;
-    clipboard.items.clear();
+    clipboard.clear();
     for (TrackAreas& entry : layout.tracks) {
         const int trackOffset = project.trackNumber(*entry.track) - layout.firstTrack;
         for (const RazorArea& area : entry.areas) {
@@ -152,25 +153,33 @@ bool cutRazorContents(Project& project, Clipboard& clipboard) {
     return true;
 }
 
-bool copySelectedWithin(Project& project, Clipboard& clipboard, const TimeRange& range) {
-    const std::vector<Item*> items = selectedWithin(project, range, true);
+namespace {
+
+// The parts of the selected items within the range to the clipboard; cut from the unlocked ones.
+bool takeSelectedWithin(Project& project, Clipboard& clipboard, const TimeRange& range, bool cut) {
+    const std::vector<Item*> items = selectedWithin(project, range, !cut);
     if (items.empty()) return false;
     const int first = firstTrackOf(items);
-    clipboard.items.clear();
-    for (const Item* item : items)
-        copyPart(*item, range.start, range.end, item->track->indexCache - first, range.start, clipboard);
+    clipboard.clear();
+    for (Item* item : items) {
+        const int trackOffset = item->track->indexCache - first;
+        if (cut)
+            cutPart(project, *item, range.start, range.end, trackOffset, range.start, clipboard);
+        else
+            copyPart(*item, range.start, range.end, trackOffset, range.start, clipboard);
+    }
+    if (cut) project.structureChanged();
     return true;
 }
 
+}  // namespace
+
+bool copySelectedWithin(Project& project, Clipboard& clipboard, const TimeRange& range) {
+    return takeSelectedWithin(project, clipboard, range, false);
+}
+
 bool cutSelectedWithin(Project& project, Clipboard& clipboard, const TimeRange& range) {
-    const std::vector<Item*> items = selectedWithin(project, range, false);
-    if (items.empty()) return false;
-    const int first = firstTrackOf(items);
-    clipboard.items.clear();
-    for (Item* item : items)
-        cutPart(project, *item, range.start, range.end, item->track->indexCache - first, range.start, clipboard);
-    project.structureChanged();
-    return true;
+    return takeSelectedWithin(project, clipboard, range, true);
 }
 
 }  // namespace sim

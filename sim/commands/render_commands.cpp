@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kSaveAndRenderProxy = 42332;
 
-void saveAndRender(Host& host, Project& project) { saveAndRenderSubproject(host, project); }
+void saveAndRender(Host& host, Project& project) {
+    saveAndRenderSubproject(host, project);
+}
 
 }  // namespace
 

@@ -16,7 +16,7 @@ bool copySelectedItems(Project& project, Clipboard& clipboard) {
         earliest = std::min(earliest, item->position);
         firstTrack = std::min(firstTrack, item->track->indexCache);
     }
-    clipboard.items.clear();
+    clipboard.clear();
     for (const Item* item : index.selectedItems) {
         ClipboardItem copy;
         copy.trackOffset = item->track->indexCache - firstTrack;

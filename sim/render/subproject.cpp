@@ -44,8 +44,8 @@ bool saveAndRenderSubproject(Host& host, Project& project) {
     format.frames = std::max(0LL, std::llround((range.end - range.start) * format.sampleRate));
     const std::string proxy = proxyFileOf(project.file);
     if (!writeSilentWav(proxy, format)) {
-        host.dialogs.showMessage("message", "Could not write " + proxy + ": " + std::strerror(errno), "Render",
-                                 0);
+        host.dialogs.showMessage("message", "Could not write " + proxy + ": " + std::strerror(errno),
+                                 "Render", 0);
         return false;
     }
     host.media.replace(proxy, {format.length(), format.channels, {}});

@@ -14,7 +14,9 @@ class Host;
 // without one); an end before the start renders nothing.
 TimeRange subprojectRange(const Project& project);
 
-inline std::string proxyFileOf(const std::string& projectFile) { return projectFile + "-PROX"; }
+inline std::string proxyFileOf(const std::string& projectFile) {
+    return projectFile + "-PROX";
+}
 
 // Saves the project as Main_SaveProject does (an untitled one asks for a file) and renders its
 // proxy: a WAV at the project's sample rate with the master's channels. The proxy is a media file

@@ -1,6 +1,5 @@
 #include "render/wav_file.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -29,7 +28,9 @@ std::uint32_t get32(const unsigned char* at) {
     return at[0] | (at[1] << 8) | (at[2] << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
 }
 
-unsigned get16(const unsigned char* at) { return at[0] | (at[1] << 8); }
+unsigned get16(const unsigned char* at) {
+    return at[0] | (at[1] << 8);
+}
 
 }  // namespace
 
@@ -42,13 +43,15 @@ bool writeSilentWav(const std::string& file, const WavFormat& format) {
     }
     const std::uint64_t blockAlign = static_cast<std::uint64_t>(format.channels) * (format.bitsPerSample / 8);
     const std::uint64_t dataSize = blockAlign * static_cast<std::uint64_t>(format.frames);
-    if (dataSize + 36 > UINT32_MAX) {
+    // A chunk of odd size is followed by a pad byte, which the RIFF size counts.
+    const std::uint64_t pad = dataSize & 1;
+    if (36 + dataSize + pad > UINT32_MAX) {
         errno = EFBIG;
         return false;
     }
     std::vector<char> header;
     header.insert(header.end(), {'R', 'I', 'F', 'F'});
-    put32(header, static_cast<std::uint32_t>(36 + dataSize));
+    put32(header, static_cast<std::uint32_t>(36 + dataSize + pad));
     header.insert(header.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
     put32(header, 16);
     put16(header, kPcm);
@@ -62,11 +65,11 @@ bool writeSilentWav(const std::string& file, const WavFormat& format) {
 
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out || !out.write(header.data(), static_cast<std::streamsize>(header.size()))) return false;
-    const std::vector<char> silence(64 * 1024, 0);
-    for (std::uint64_t left = dataSize; left > 0;) {
-        const std::uint64_t chunk = std::min<std::uint64_t>(left, silence.size());
-        if (!out.write(silence.data(), static_cast<std::streamsize>(chunk))) return false;
-        left -= chunk;
+    // Silence is zero bytes: the data is left as a hole that the file system fills with zeros, so a
+    // long range costs no time to write.
+    if (dataSize + pad > 0) {
+        out.seekp(static_cast<std::streamoff>(header.size() + dataSize + pad - 1));
+        if (!out.put('\0')) return false;
     }
     return static_cast<bool>(out.flush());
 }

@@ -53,8 +53,9 @@ TEST_F(UndoBlocksPerProjectTest, AnEndOnAnotherProjectThanTheBeginIsAFailureAndT
     EXPECT_EQ(takeFailures(), Strings{"Undo_EndBlock2 without an undo block open on project tab 2"});
     // Tab 1 keeps its open block: it cannot be closed, and ending it there records its point.
     scenario("host-action 40860\nproject-tab select 1\n");
-    EXPECT_NE(errorOfLines("host-action 40860\n").find("a project tab was closed inside an undo block open on it"),
-              std::string::npos);
+    EXPECT_NE(
+        errorOfLines("host-action 40860\n").find("a project tab was closed inside an undo block open on it"),
+        std::string::npos);
     EXPECT_EQ(column("projects", "tracks"), (Strings{"1"}));
     call<Undo_EndBlock2>(tab(0), "Export", -1);
     EXPECT_TRUE(takeFailures().empty());

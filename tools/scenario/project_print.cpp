@@ -92,8 +92,7 @@ void printTakes(Session& session, const Args& args) {
                         .integer("channels", take.source->channels)
                         .integer("midi", take.source->isMidi())
                         .integer("stretch-markers", static_cast<long long>(take.stretchMarkers.size()))
-                        .text("file", take.source->file)
-                        .number("source-length", take.source->length));
+                        .text("file", take.source->file));
             }
         }
     }
