@@ -100,6 +100,7 @@ const PrintTable& printers() {
         addMarkerPrinters(printers);
         addRenderPrinters(printers);
         addMasterPrinters(printers);
+        addGuiPrinters(printers);
         return printers;
     }();
     return table;

@@ -79,6 +79,7 @@ const LineTable& lineTable() {
         addMediaLines(lines);
         addTimecodeLines(lines);
         addRenderLines(lines);
+        addGuiLines(lines);
         return lines;
     }();
     return table;
