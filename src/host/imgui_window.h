@@ -65,7 +65,7 @@ protected:
 
     ImGui_Context* context() const { return m_ctx; }
     // Closes the window after the frame being drawn.
-    void close() { m_closing = true; }
+    void close() { m_closeRequested = true; }
 
     virtual void draw() = 0;
 
@@ -88,10 +88,10 @@ private:
             draw();
             ImGui::End(m_ctx);
         }
-        if (!open || m_closing || !ImGui::ValidatePtr(m_ctx, "ImGui_Context*")) s_inst.reset();
+        if (!open || m_closeRequested || !ImGui::ValidatePtr(m_ctx, "ImGui_Context*")) s_inst.reset();
     }
 
     ImGui_Context* m_ctx;
     bool m_timerRunning = false;
-    bool m_closing = false;
+    bool m_closeRequested = false;
 };
