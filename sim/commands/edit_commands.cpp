@@ -10,6 +10,7 @@ void defineEditCommands(HostCommands& commands) {
     defineStretchMarkerCommands(commands);
     definePasteCommands(commands);
     defineCutCommands(commands);
+    defineMoveToCursorCommands(commands);
 }
 
 }  // namespace sim

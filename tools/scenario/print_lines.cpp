@@ -96,6 +96,9 @@ const PrintTable& printers() {
         addHostTimePrinters(printers);
         addTabPrinters(printers);
         addFxPrinters(printers);
+        addMarkerPrinters(printers);
+        addRenderPrinters(printers);
+        addMasterPrinters(printers);
         return printers;
     }();
     return table;

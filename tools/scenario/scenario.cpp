@@ -76,6 +76,8 @@ const LineTable& lineTable() {
         addViewLines(lines);
         addFxLines(lines);
         addMarkerLines(lines);
+        addTimecodeLines(lines);
+        addRenderLines(lines);
         return lines;
     }();
     return table;
