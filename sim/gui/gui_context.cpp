@@ -40,6 +40,7 @@ std::string shownTitle(const char* name) {
 GuiContext::GuiContext(std::string label, int) : m_label(std::move(label)) {
     ImGuiContext* previous = ImGui::GetCurrentContext();
     m_imgui = ImGui::CreateContext(m_fonts.atlas());
+    ImGui::SetCurrentContext(m_imgui);  // Dear ImGui makes a new context current only when none is
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // window places are not saved
     io.LogFilename = nullptr;
