@@ -99,6 +99,7 @@ const PrintTable& printers() {
         addMarkerPrinters(printers);
         addRenderPrinters(printers);
         addMasterPrinters(printers);
+        addGuiPrinters(printers);
         return printers;
     }();
     return table;

@@ -78,6 +78,7 @@ const LineTable& lineTable() {
         addMarkerLines(lines);
         addTimecodeLines(lines);
         addRenderLines(lines);
+        addGuiLines(lines);
         return lines;
     }();
     return table;

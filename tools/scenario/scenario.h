@@ -37,6 +37,7 @@ void addFxLines(LineTable& table);
 void addMarkerLines(LineTable& table);
 void addTimecodeLines(LineTable& table);
 void addRenderLines(LineTable& table);
+void addGuiLines(LineTable& table);
 
 // Each family of `print` subcommands adds its printers to the table.
 void addCorePrinters(PrintTable& table);
@@ -48,6 +49,7 @@ void addFxPrinters(PrintTable& table);
 void addMarkerPrinters(PrintTable& table);
 void addRenderPrinters(PrintTable& table);
 void addMasterPrinters(PrintTable& table);
+void addGuiPrinters(PrintTable& table);
 
 // The menu the host would show, one line per entry; throws when the host has no such menu.
 std::vector<std::string> menuLines(Session& session, const std::string& menuId);
