@@ -26,9 +26,16 @@ long long labelFrames(long long frame, const FrameRate& rate) {
     return label;
 }
 
-// The frame number from zero of the label frames the digits count.
-long long frameOfLabel(long long label, long long minutes, const FrameRate& rate) {
+// The frame number from zero of the label frames the digits count. The minutes are those the label
+// reaches, whatever field they were typed in; a dropped label (00 or 01 at such a minute) is the frame
+// the count goes on with.
+long long frameOfLabel(long long label, const FrameRate& rate) {
     const long long dropped = rate.droppedPerMinute();
+    if (dropped == 0) return label;
+    const long long perMinute = 60LL * rate.base;
+    const long long minutes = label / perMinute;
+    const long long within = label % perMinute;
+    if (minutes % 10 != 0 && within < dropped) label += dropped - within;
     return label - dropped * (minutes - minutes / 10);
 }
 
@@ -109,7 +116,7 @@ bool parseTimecode(std::string_view text, const FrameRate& rate, double& seconds
     while (fields.size() < 4) fields.insert(fields.begin(), 0);
     const long long hours = fields[0], minutes = fields[1], secs = fields[2], frames = fields[3];
     const long long label = ((hours * 60 + minutes) * 60 + secs) * rate.base + frames;
-    const long long frame = frameOfLabel(label, hours * 60 + minutes, rate);
+    const long long frame = frameOfLabel(label, rate);
     seconds = static_cast<double>(frame) / rate.framesPerSecond();
     if (negative) seconds = -seconds;
     return true;

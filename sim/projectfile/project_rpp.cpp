@@ -5,6 +5,7 @@
 #include "projectfile/chunks.h"
 #include "projectfile/envelope_rpp.h"
 #include "projectfile/fields.h"
+#include "projectfile/fx_rpp.h"
 #include "projectfile/marker_rpp.h"
 #include "projectfile/new_objects.h"
 #include "projectfile/render_rpp.h"
@@ -52,6 +53,29 @@ FrameRate readFrameRate(const LineValues& values) {
     if (rate.count == FrameRate::Count::dropFrame && rate.droppedPerMinute() * 15 != rate.base)
         rate.count = FrameRate::Count::ntsc;
     return rate;
+}
+
+constexpr const char* kMasterChainTag = "MASTERFXLIST";
+
+// The master's chain, after the master's lines and before the project's envelopes, where the host
+// writes it; its parameter envelopes stay in the text of its FX.
+void writeMasterChain(BlockEditor& editor, const FxChain& chain, WriteContext& context) {
+    static const EnvelopeList none;
+    const std::size_t at = findBlock(editor.children(), kMasterChainTag);
+    if (at != rpp::Node::npos) {
+        rpp::Node written = writeFxChain(chain, kMasterChainTag, none, context);
+        if (written != editor.children()[at].block()) editor.replace(at, rpp::Child(std::move(written)));
+        return;
+    }
+    if (chain.fx.empty()) return;
+    std::size_t place = rpp::Node::npos;
+    for (std::string_view keyword : kProjectOrder) {
+        if (keyword.substr(0, kMasterPrefix.size()) != kMasterPrefix) continue;
+        const std::size_t line = findLine(editor.children(), keyword);
+        if (line != rpp::Node::npos && (place == rpp::Node::npos || line + 1 > place)) place = line + 1;
+    }
+    if (place == rpp::Node::npos) place = findBlock(editor.children(), "MASTERPLAYSPEEDENV");
+    editor.insert(place, rpp::Child(writeFxChain(chain, kMasterChainTag, none, context)));
 }
 
 TimeRange readRange(const LineValues& values) {
@@ -181,7 +205,11 @@ void readProject(const rpp::Document& document, Project& project) {
             master.envelopes.push_back(std::move(envelope));
             continue;
         }
-        if (child.isBlock()) continue;
+        if (child.isBlock()) {
+            if (child.block().tag() == kMasterChainTag)
+                master.fx = readFxChain(child.block(), lines[i], context, nullptr);
+            continue;
+        }
         const LineValues values(child.line(), lines[i]);
         const std::string& keyword = values.keyword();
         if (keyword == "CURSOR")
@@ -329,6 +357,7 @@ rpp::Document writeProject(const Project& project) {
     editor.edit("MASTER_TRACKID", kProjectOrder, !fromFile,
                 [&](LineFields& f) { f.setText(1, master.guid); });
 
+    writeMasterChain(editor, master.fx, context);
     writeRenderSettings(editor, project.render, fromFile);
 
     std::vector<rpp::Child> newPools;

@@ -1,19 +1,15 @@
 // The render settings and render metadata of a project: GetSetProjectInfo and GetSetProjectInfo_String
 // by the host's keys, read from and written to the project file's lines, byte-exact through a save.
-#include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "support/scenario_fixture.h"
+#include "support/saved_files.h"
 
 namespace owltest {
 namespace {
 
 using namespace ob::host::fn;
 
-class RenderSettingsHostTest : public ScenarioFixture {
+class RenderSettingsHostTest : public SavedFilesTest {
 protected:
     double number(const char* key) { return call<GetSetProjectInfo>(project(), key, 0.0, false); }
     double setNumber(const char* key, double value) {
@@ -29,17 +25,7 @@ protected:
     bool setText(const char* key, std::string value) {
         return call<GetSetProjectInfo_String>(project(), key, value.data(), true);
     }
-    std::string file(const std::string& name) const { return (m_files.path() / name).string(); }
-    // The saved text with LF line ends (a new project is written with the host's CRLF).
-    std::string contents(const std::string& name) const {
-        std::ifstream in(file(name), std::ios::binary);
-        std::string text(std::istreambuf_iterator<char>(in), {});
-        text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-        return text;
-    }
     ReaProject* project() { return nullptr; }
-
-    TemporaryDir m_files;
 };
 
 TEST_F(RenderSettingsHostTest, NumbersAreHeldByKeyWholeNumbersCutTowardZero) {
@@ -153,7 +139,7 @@ TEST_F(RenderSettingsHostTest, AFileKeepsItsOwnFormOfTheLines) {
         "  >\n"
         "  TEMPO 120 4 4\n"
         ">\n";
-    std::ofstream(file("old.rpp"), std::ios::binary) << project;
+    write("old.rpp", project);
     scenario("load " + file("old.rpp") + "\nsave " + file("same.rpp") + "\n");
     EXPECT_EQ(contents("same.rpp"), project);
     EXPECT_EQ(text("RENDER_METADATA", "ID3:TYER"), "2024");

@@ -1,19 +1,16 @@
 // The headless host's timecode: format_timestr_pos and parse_timestr_pos in the timecode format (5) at
 // the project's frame rate with its start offset, GetProjectTimeOffset, and the frame rate in the
 // project file.
-#include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
-#include "support/scenario_fixture.h"
+#include "support/saved_files.h"
 
 namespace owltest {
 namespace {
 
 using namespace ob::host::fn;
 
-class TimecodeHostTest : public ScenarioFixture {
+class TimecodeHostTest : public SavedFilesTest {
 protected:
     std::string format(double time, int size = 64) {
         std::string buffer(static_cast<size_t>(size) + 8, 'X');
@@ -35,13 +32,13 @@ TEST_F(TimecodeHostTest, FormatsHoursMinutesSecondsFramesAtTheProjectRateAndOffs
     const FormatCase cases[] = {
         {"30", 0, 0.0, "00:00:00:00"},
         {"30", 0, 3723.5, "01:02:03:15"},
-        {"25", 0, 0.04 * 3, "00:00:00:03"},                 // a time a hair below a frame start is that frame
-        {"25", 0, 0.999, "00:00:00:24"},                    // the frame the time lies in, never rounded up
-        {"24", 3600, 10.5, "01:00:10:12"},                  // the start offset moves the timecode
-        {"25", -5, 2.0, "-00:00:03:00"},                    // before zero: the sign
-        {"25", 0, 360000.0, "100:00:00:00"},                // 100 hours: three digits
-        {"23.976", 0, 1001.0 / 24000 * 24, "00:00:01:00"},  // 24 frames at 24000/1001
-        {"29.97nd", 0, 60.0, "00:00:59:28"},                // NTSC without dropping runs behind the clock
+        {"25", 0, 0.04 * 29, "00:00:01:04"},  // 1.16 * 25 lands a hair below frame 29: that frame
+        {"25", 0, 0.999, "00:00:00:24"},      // the frame the time lies in, never rounded up
+        {"24", 3600, 10.5, "01:00:10:12"},    // the start offset moves the timecode
+        {"25", -5, 2.0, "-00:00:03:00"},      // before zero: the sign
+        {"25", 0, 360000.0, "100:00:00:00"},  // 100 hours: three digits
+        {"23.976", 0, 1001.0 / 24000 * 24, "00:00:01:00"},      // 24 frames at 24000/1001
+        {"29.97nd", 0, 60.0, "00:00:59:28"},                    // NTSC without dropping runs behind the clock
         {"29.97df", 0, 1800 * 1001.0 / 30000, "00:01:00:02"},   // drop frame skips 00 and 01
         {"29.97df", 0, 17982 * 1001.0 / 30000, "00:10:00:00"},  // but not at each tenth minute
     };
@@ -89,6 +86,12 @@ TEST_F(TimecodeHostTest, ParsesWhatTheHostAccepts) {
     };
     for (const ParseCase& c : cases) EXPECT_NEAR(parse(c.text), c.seconds, 1e-9) << c.text;
     EXPECT_EQ(parse(nullptr), 0.0);
+    // Drop frame: a label the count leaves out is the frame it goes on with; minutes typed as seconds
+    // drop their frames too.
+    scenario("frame-rate 29.97df\nstart-offset 0\n");
+    EXPECT_EQ(format(parse("00:01:00:00")), "00:01:00:02");
+    EXPECT_EQ(format(parse("00:00:61:00")), "00:01:01:00");
+    EXPECT_EQ(format(parse("00:10:00:00")), "00:10:00:00");
 }
 
 TEST_F(TimecodeHostTest, OtherTimeFormatsAreReportedAsNotModelled) {
@@ -114,21 +117,24 @@ TEST_F(TimecodeHostTest, TimeOffsetRoundsToAFrameWhenAsked) {
 }
 
 TEST_F(TimecodeHostTest, FrameRateAndOffsetSurviveSaveAndLoad) {
-    TemporaryDir files;
-    const std::string file = (files.path() / "rate.rpp").string();
+    const std::string saved = file("rate.rpp");
     const double minute = 1800 * 1001.0 / 30000;
     scenario("frame-rate 29.97df\nstart-offset 3600\n");
     const std::string shown = format(minute);
     EXPECT_EQ(shown, "01:01:00:02");  // an hour of drop frame is 107892 frames, 3600 s are 107892.1
-    scenario("save " + file + "\nnew-project\n");
+    scenario("save " + saved + "\nnew-project\n");
     EXPECT_EQ(format(minute), "00:01:00:01");  // a new project: 30 frames, no offset
-    std::ifstream in(file);
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    const std::string text = contents("rate.rpp");
     EXPECT_NE(text.find("  TIMEMODE 1 5 -1 30 1 0 -1\n"), std::string::npos) << text;
     EXPECT_NE(text.find("  PROJOFFS 3600 0 0\n"), std::string::npos);
-    scenario("load " + file + "\n");
+    scenario("load " + saved + "\n");
     EXPECT_EQ(format(minute), shown);
+    EXPECT_EQ(column("project", "frame-rate"), Strings{"\"29.97df\""});
+    EXPECT_EQ(column("project", "start-offset"), Strings{"3600.000000"});
+    for (const char* name : {"23.976", "29.97nd", "59.94df", "25"}) {
+        scenario(std::string("frame-rate ") + name + "\n");
+        EXPECT_EQ(column("project", "frame-rate"), Strings{"\"" + std::string(name) + "\""});
+    }
     EXPECT_NE(errorOfLines("frame-rate 24df\n"), "");  // drop frame exists at 29.97 and 59.94 only
     EXPECT_NE(errorOfLines("frame-rate 0\n"), "");
 }
