@@ -2,7 +2,6 @@
 // fields, the keys, spotting the selected items, and what a window does on a GUI error.
 #include <gtest/gtest.h>
 
-#include "gui/gui_translation.h"
 #include "gui/gui_user.h"
 #include "support/scenario_fixture.h"
 
@@ -22,14 +21,16 @@ protected:
         scenario(std::string("action ") + action + "\ntick 2\n");
     }
 
+    // The user's keys and clicks, as scenario lines.
     void key(const std::string& name, int times = 1) {
-        for (int i = 0; i < times; ++i) sim::pressKey(simHost(), *sim::gui::keyNamed(name));
+        for (int i = 0; i < times; ++i) scenario("gui key " + name + "\n");
     }
     void keys(const std::string& digits) {
         for (char digit : digits) key(std::string(1, digit));
     }
     void click(const char* window, const std::string& target, bool twice = false) {
-        sim::click(simHost(), window, target, twice);
+        scenario(std::string(twice ? "gui double-click" : "gui click") + " \"" + window + "\" \"" + target +
+                 "\"\n");
     }
 
     // The four fields of the window as shown: "01:02:03:04".
@@ -257,9 +258,7 @@ TEST_F(TimecodeWindowTest, BothWindowsDrawAtOnce) {
 
 TEST_F(TimecodeWindowTest, TheFontOutlivesACollapsedWindow) {
     open("OB_GoToTimecode", 3723.16);
-    sim::collapseWindow(simHost(), kGoTo);
-    scenario("idle 1000\n");
-    sim::collapseWindow(simHost(), kGoTo);
+    scenario("gui collapse \"Enter Timecode\"\nidle 1000\ngui collapse \"Enter Timecode\"\n");
     keys("1");
     EXPECT_EQ(shown(kGoTo), "01:02:03:01");
     EXPECT_TRUE(messages().empty());
@@ -270,8 +269,7 @@ TEST_F(TimecodeWindowTest, AGuiErrorClosesTheWindowWithAMessage) {
                                                std::tuple{"OB_SpotToTimecode", kSpot, kSpot}}) {
         startSession(options());
         open(action, 0.0);
-        simHost().gui.failNext("SmallButton");
-        scenario("tick\n");
+        scenario("gui fail SmallButton\ntick\n");
         EXPECT_FALSE(isOpen());
         ASSERT_EQ(messages().size(), 1u);
         EXPECT_EQ(messages()[0].rfind(std::string(error) + ": ", 0), 0u) << messages()[0];

@@ -160,6 +160,21 @@ protected:
         return out;
     }
 
+    // A frame's calls up to its child: the window in the large font, the colours (the border one
+    // given), the child that fills the window.
+    static std::vector<std::string> frameStart(const std::string& height, const std::string& title,
+                                               const std::string& border) {
+        return {"SetNextWindowSize ptr 360 " + height + " " + c("Cond_Appearing"),
+                "SetNextWindowFocus ptr",
+                "Begin ptr " + title + " ptr null",
+                "PushFont ptr ptr 48",
+                "PushStyleColor ptr " + c("Col_Button") + " 0",
+                "PushStyleColor ptr " + c("Col_ButtonHovered") + " 0",
+                "PushStyleColor ptr " + c("Col_FrameBg") + " 587154687",
+                "PushStyleColor ptr " + c("Col_Border") + " " + border,
+                "BeginChild ptr ##timecode_frame ptr ptr 0 null"};
+    }
+
     // The calls of drawing the four fields, between BeginChild and what follows them.
     std::vector<std::string> fields(const std::string& selected) const {
         std::vector<std::string> out;
@@ -201,21 +216,10 @@ TEST_F(TimecodeWindowFrames, TheFontIsCreatedWithoutASizeAttachedAndPushedAtFort
     const std::vector<std::string> opening{"CreateContext Go To Timecode ImGui null",
                                            "CreateFont sans-serif null", "Attach ptr ptr"};
     EXPECT_EQ(std::vector<std::string>(g_gui.calls.begin(), g_gui.calls.begin() + 3), opening);
-    const std::vector<std::string> frame = joined(
-        std::vector<std::string>{
-            "SetNextWindowSize ptr 360 100 " + c("Cond_Appearing"),
-            "SetNextWindowFocus ptr",
-            "Begin ptr Enter Timecode ptr null",
-            "PushFont ptr ptr 48",
-            "PushStyleColor ptr " + c("Col_Button") + " 0",
-            "PushStyleColor ptr " + c("Col_ButtonHovered") + " 0",
-            "PushStyleColor ptr " + c("Col_FrameBg") + " 587154687",
-            "PushStyleColor ptr " + c("Col_Border") + " 579403775",
-            "BeginChild ptr ##timecode_frame ptr ptr 0 null",
-        },
-        fields(""),
-        std::vector<std::string>{"EndChild ptr", "PopStyleColor ptr 4", "PopFont ptr", "End ptr",
-                                 "ValidatePtr ptr ImGui_Context*"});
+    const std::vector<std::string> frame =
+        joined(frameStart("100", "Enter Timecode", "579403775"), fields(""),
+               std::vector<std::string>{"EndChild ptr", "PopStyleColor ptr 4", "PopFont ptr", "End ptr",
+                                        "ValidatePtr ptr ImGui_Context*"});
     EXPECT_EQ(callsFrom("SetNextWindowSize"), frame);
 }
 
@@ -238,29 +242,18 @@ TEST_F(TimecodeWindowFrames, AChildThatDidNotBeginIsNotEndedAndACollapsedWindowP
 
 TEST_F(TimecodeWindowFrames, TheSpotWindowDrawsItsSyncPointChoiceAtSixteen) {
     SpotToTimecodeWindow::start();
-    g_gui.pressed.insert(g_constants.at("Key_Tab"));  // the minutes field becomes the edited one
+    g_gui.pressed.insert(g_constants.at("Key_Tab"));  // the hours field becomes the edited one
     SpotToTimecodeWindow::loop();
     g_gui.pressed.clear();
     g_gui.calls.clear();
     SpotToTimecodeWindow::loop();
-    const std::vector<std::string> frame = joined(
-        std::vector<std::string>{
-            "SetNextWindowSize ptr 360 120 " + c("Cond_Appearing"),
-            "SetNextWindowFocus ptr",
-            "Begin ptr Spot Items to Timecode ptr null",
-            "PushFont ptr ptr 48",
-            "PushStyleColor ptr " + c("Col_Button") + " 0",
-            "PushStyleColor ptr " + c("Col_ButtonHovered") + " 0",
-            "PushStyleColor ptr " + c("Col_FrameBg") + " 587154687",
-            "PushStyleColor ptr " + c("Col_Border") + " 0",
-            "BeginChild ptr ##timecode_frame ptr ptr 0 null",
-        },
-        fields("hour"),
-        std::vector<std::string>{"PushStyleVar ptr " + c("StyleVar_FramePadding") + " 1 ptr",
-                                 "PushFont ptr ptr 16", "PushItemFlag ptr " + c("ItemFlags_NoNav") + " 1",
-                                 "RadioButton ptr Sync Point 0", "PopItemFlag ptr", "PopFont ptr",
-                                 "PopStyleVar ptr 1", "EndChild ptr", "PopStyleColor ptr 4", "PopFont ptr",
-                                 "End ptr", "ValidatePtr ptr ImGui_Context*"});
+    const std::vector<std::string> frame =
+        joined(frameStart("120", "Spot Items to Timecode", "0"), fields("hour"),
+               std::vector<std::string>{
+                   "PushStyleVar ptr " + c("StyleVar_FramePadding") + " 1 ptr", "PushFont ptr ptr 16",
+                   "PushItemFlag ptr " + c("ItemFlags_NoNav") + " 1", "RadioButton ptr Sync Point 0",
+                   "PopItemFlag ptr", "PopFont ptr", "PopStyleVar ptr 1", "EndChild ptr",
+                   "PopStyleColor ptr 4", "PopFont ptr", "End ptr", "ValidatePtr ptr ImGui_Context*"});
     EXPECT_EQ(callsFrom("SetNextWindowSize"), frame);
 }
 
