@@ -67,6 +67,8 @@ protected:
     // Closes the window after the frame being drawn.
     void close() { m_closeRequested = true; }
 
+    // Runs just before the window's Begin of each frame (after its size).
+    virtual void beforeBegin() {}
     virtual void draw() = 0;
 
 private:
@@ -82,6 +84,7 @@ private:
         const WindowSpec& spec = Derived::spec();
         int condition = *spec.condition;
         ImGui::SetNextWindowSize(m_ctx, spec.width, spec.height, &condition);
+        beforeBegin();
         bool open = true;
         int flags = spec.flags ? *spec.flags : 0;
         if (ImGui::Begin(m_ctx, spec.title, &open, spec.flags ? &flags : nullptr)) {
