@@ -5,6 +5,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make libgtest-dev libbenchmark-dev binutils clang libclang-rt-14-dev)
+# Dear ImGui for the GUI stand-in, stb and DejaVu Sans for its window pictures.
+packages+=(libimgui-dev libstb-dev fonts-dejavu-core)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
