@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on a Debian machine: cmake, g++, GoogleTest,
-# Google Benchmark, and clang with its libFuzzer runtime for the fuzz targets. As root it uses
+# Google Benchmark, clang with its libFuzzer runtime for the fuzz targets, and Dear ImGui, stb and
+# the DejaVu fonts for the headless host's GUI stand-in. As root it uses
 # apt-get; otherwise it says what to install.
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev libbenchmark-dev binutils clang libclang-rt-14-dev)
-# Dear ImGui for the GUI stand-in, stb and DejaVu Sans for its window pictures.
-packages+=(libimgui-dev libstb-dev fonts-dejavu-core)
+packages=(cmake g++ make libgtest-dev libbenchmark-dev binutils clang libclang-rt-14-dev libimgui-dev libstb-dev fonts-dejavu-core)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

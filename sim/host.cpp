@@ -244,6 +244,7 @@ void Host::tick(int count) {
             // A timer removed earlier in this tick is not called any more.
             if (registrations.timerRunning(timer)) timer();
         }
+        gui.endRound();
         checkAfterCommand(0, refreshBefore, undoBefore);
     }
 }

@@ -1,12 +1,17 @@
 // The windows of the extension on the GUI extension: the demo window that the test command opens,
-// drawn from the host timer, and the binding of the GUI API whenever the GUI extension loads.
+// drawn from the host timer on Dear ImGui, used as its user would, and the binding of the GUI API
+// whenever the GUI extension loads.
+#include "gui/gui_translation.h"
+#include "gui/gui_user.h"
 #include "support/host_fixture.h"
 
 namespace owltest {
 namespace {
 
-constexpr const char* kDemoTitle = "Owlbridge Demo";
+constexpr const char* kDemoLabel = "Owlbridge Demo";
+constexpr const char* kDemoTitle = "Hello World!";
 constexpr const char* kUnavailable = "ReaImGui is not installed or too old";
+const std::string kFox = "The quick brown fox jumps over the lazy dog";
 
 class GuiWindowsTest : public HostTest {
 protected:
@@ -19,12 +24,14 @@ protected:
     // The timers running besides those of the link modes that start with the extension.
     size_t windowTimers() const { return m_host->registrations.timers().size() - m_startUpTimers; }
 
-    // The context of the window that the test command opened; null when it opened none.
+    // The context of the window that the test command opened, after its first frame.
     sim::GuiContext* openDemo() {
         run("ZAV_TEST");
         const auto& contexts = host().gui.contexts();
         EXPECT_EQ(contexts.size(), 1u);
-        return contexts.empty() ? nullptr : contexts.back().get();
+        if (contexts.empty()) return nullptr;
+        sim::guiRound(host());
+        return contexts.back().get();
     }
     std::vector<std::string> messages() const {
         std::vector<std::string> shown;
@@ -32,59 +39,119 @@ protected:
             shown.push_back(dialog.title + ": " + dialog.text);
         return shown;
     }
+    // The demo's widgets as "kind label=value" lines, in drawing order.
+    std::vector<std::string> drawn(const sim::GuiContext& context) const {
+        std::vector<std::string> lines;
+        for (const sim::GuiWidget& w : context.widgets())
+            lines.push_back(w.kind + " " + w.label + (w.value.empty() ? "" : "=" + w.value));
+        return lines;
+    }
 
 private:
     size_t m_startUpTimers = 0;
 };
 
-TEST_F(GuiWindowsTest, TheTestCommandOpensTheDemoWindowOnceAndItIsDrawnFromTheTimer) {
+TEST_F(GuiWindowsTest, TheTestCommandOpensTheDemoWindowOnceAndDearImGuiLaysItOut) {
     start();
-    sim::GuiContext* opened = openDemo();
-    ASSERT_NE(opened, nullptr);
-    sim::GuiContext& demo = *opened;
-    EXPECT_EQ(demo.label, kDemoTitle);
+    sim::GuiContext* demo = openDemo();
+    ASSERT_NE(demo, nullptr);
+    EXPECT_EQ(demo->label(), kDemoLabel);
     EXPECT_EQ(windowTimers(), 1u);
-    host().tick();
-    EXPECT_EQ(demo.lastTitle, "Hello World!");
-    EXPECT_EQ(demo.beginDepth, 0);
-    EXPECT_EQ(demo.drawn,
-              (std::vector<std::string>{"button Click me!",
-                                        "input text input=The quick brown fox jumps over the lazy dog"}));
-    // Asked for again, the open window is brought to the front.
+    EXPECT_EQ(drawn(*demo), (std::vector<std::string>{"button Click me!", "input-text text input=" + kFox}));
+    const auto window = host().gui.window(kDemoTitle);
+    ASSERT_TRUE(window);
+    // The size asked for on first use, at Dear ImGui's first place for a window.
+    EXPECT_EQ(window->window.width, 400);
+    EXPECT_EQ(window->window.height, 80);
+    EXPECT_EQ(window->window.x, 60);
+    EXPECT_EQ(window->window.y, 60);
+    EXPECT_FALSE(window->window.collapsed);
+    // The button sits inside the window, below its title bar.
+    const sim::GuiWidget& button = sim::widgetOf(host(), kDemoTitle, "Click me!");
+    EXPECT_GT(button.y0, window->window.y + 13);
+    EXPECT_LT(button.y1, window->window.y + window->window.height);
+    // Asked for again, the open window is brought to the front and keeps its one context.
     run("ZAV_TEST");
+    sim::guiRound(host());
     EXPECT_EQ(host().gui.contexts().size(), 1u);
-    EXPECT_EQ(demo.focusRequests, 1);
+    EXPECT_TRUE(host().gui.window(kDemoTitle)->window.focused);
     EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(GuiWindowsTest, TheDemoButtonShowsItsAnswerOnEveryOtherClickAndTheFieldKeepsWhatWasTyped) {
+TEST_F(GuiWindowsTest, TheDemoButtonShowsItsAnswerOnEveryOtherClickAndTheFieldTakesWhatIsTyped) {
     start();
-    sim::GuiContext* opened = openDemo();
-    ASSERT_NE(opened, nullptr);
-    sim::GuiContext& demo = *opened;
-    demo.clicks.insert("Click me!");
-    demo.typed["text input"] = "typed " + std::string(300, 'x');
-    host().tick();
-    host().tick();  // the click and the text take effect in the frame they come in, and stay
-    EXPECT_EQ(demo.drawn, (std::vector<std::string>{"button Click me!", "same-line", "text \\o/",
-                                                    "input text input=typed " + std::string(248, 'x')}));
-    demo.clicks.insert("Click me!");
-    host().tick();
-    EXPECT_EQ(demo.drawn.size(), 2u);
-    EXPECT_EQ(demo.drawn.at(0), "button Click me!");
+    sim::GuiContext* demo = openDemo();
+    ASSERT_NE(demo, nullptr);
+    sim::click(host(), kDemoTitle, "Click me!");
+    sim::guiRound(host());
+    EXPECT_EQ(drawn(*demo),
+              (std::vector<std::string>{"button Click me!", "text \\o/", "input-text text input=" + kFox}));
+    sim::click(host(), kDemoTitle, "Click me!");
+    sim::guiRound(host());
+    EXPECT_EQ(drawn(*demo).size(), 2u);
+
+    // Clicking into the field puts the text cursor where it is clicked; after End, typing adds to the
+    // text, and the field's buffer keeps no more than its 255 bytes.
+    sim::click(host(), kDemoTitle, "text input");
+    sim::pressKey(host(), sim::gui::kKeyEnd);
+    sim::typeText(host(), "!");
+    sim::guiRound(host());
+    EXPECT_EQ(sim::widgetOf(host(), kDemoTitle, "text input").value, kFox + "!");
+    sim::typeText(host(), std::string(300, 'x'));
+    EXPECT_EQ(sim::widgetOf(host(), kDemoTitle, "text input").value,
+              kFox + "!" + std::string(254 - kFox.size() - 1, 'x'));
+    sim::pressKey(host(), sim::gui::kKeyBackspace);
+    EXPECT_EQ(sim::widgetOf(host(), kDemoTitle, "text input").value.size(), 253u);
 }
 
-TEST_F(GuiWindowsTest, ClosedByItsUserTheDemoWindowGoesAndItsTimerStops) {
+TEST_F(GuiWindowsTest, ClosedWithItsCloseButtonTheDemoWindowGoesItsTimerStopsAndItsContextIsCollected) {
     start();
-    sim::GuiContext* opened = openDemo();
-    ASSERT_NE(opened, nullptr);
-    sim::GuiContext& demo = *opened;
-    demo.closeRequested = true;
-    host().tick();
+    sim::GuiContext* demo = openDemo();
+    ASSERT_NE(demo, nullptr);
+    sim::closeWindow(host(), kDemoTitle);
     EXPECT_EQ(windowTimers(), 0u);
+    host().tick(sim::GuiStandIn::kKeepAliveRounds);
+    EXPECT_FALSE(demo->alive());
+    EXPECT_FALSE(host().gui.window(kDemoTitle));
     // Opened again, it is a new window.
     run("ZAV_TEST");
     EXPECT_EQ(host().gui.contexts().size(), 2u);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(GuiWindowsTest, ACollapsedDemoWindowDrawsNothingButStaysOpenAndOpensAgain) {
+    start();
+    sim::GuiContext* demo = openDemo();
+    ASSERT_NE(demo, nullptr);
+    sim::collapseWindow(host(), kDemoTitle);
+    sim::guiRound(host());
+    ASSERT_TRUE(host().gui.window(kDemoTitle));
+    EXPECT_TRUE(host().gui.window(kDemoTitle)->window.collapsed);
+    EXPECT_TRUE(demo->widgets().empty());
+    host().tick(5);
+    EXPECT_TRUE(demo->alive());
+    EXPECT_EQ(windowTimers(), 1u);
+    sim::collapseWindow(host(), kDemoTitle);
+    sim::guiRound(host());
+    EXPECT_FALSE(host().gui.window(kDemoTitle)->window.collapsed);
+    EXPECT_EQ(drawn(*demo).size(), 2u);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(GuiWindowsTest, AFailingGuiCallClosesTheWindowWithAMessageAndNoCrash) {
+    for (const char* function : {"Begin", "Button", "InputText", "End", "ValidatePtr", "SetNextWindowSize"}) {
+        SCOPED_TRACE(function);
+        start();
+        ASSERT_NE(openDemo(), nullptr);
+        host().gui.failNext(function);
+        sim::guiRound(host());
+        EXPECT_EQ(windowTimers(), 0u);
+        EXPECT_EQ(messages(), std::vector<std::string>{std::string(kDemoLabel) + ": ImGui_" + function +
+                                                       ": the call failed as the test asked"});
+        // The frame the failed call left open breaks no later frame.
+        host().tick(3);
+        EXPECT_TRUE(host().failures.empty());
+    }
 }
 
 TEST_F(GuiWindowsTest, AGuiExtensionLoadedAfterStartUpIsBoundWhenAWindowIsFirstAskedFor) {
@@ -93,11 +160,8 @@ TEST_F(GuiWindowsTest, AGuiExtensionLoadedAfterStartUpIsBoundWhenAWindowIsFirstA
     start(opts);
     EXPECT_EQ(host().startResult(), 1);
     EXPECT_TRUE(host().console.text.empty());
-    sim::GuiContext* opened = openDemo();
-    ASSERT_NE(opened, nullptr);
-    sim::GuiContext& demo = *opened;
-    host().tick();
-    EXPECT_EQ(demo.lastTitle, "Hello World!");
+    ASSERT_NE(openDemo(), nullptr);
+    EXPECT_TRUE(host().gui.window(kDemoTitle));
     EXPECT_TRUE(messages().empty());
 }
 
@@ -127,7 +191,7 @@ TEST_F(GuiWindowsTest, WithoutAUsableGuiExtensionAWindowSaysSoWhenAskedForAndNot
         run("ZAV_TEST");
         EXPECT_TRUE(host().gui.contexts().empty());
         EXPECT_EQ(windowTimers(), 0u);
-        EXPECT_EQ(messages(), std::vector<std::string>{std::string(kDemoTitle) + ": " + c.message});
+        EXPECT_EQ(messages(), std::vector<std::string>{std::string(kDemoLabel) + ": " + c.message});
         // The command itself went on: its undo point is there.
         ASSERT_EQ(host().undo.points().size(), 1u);
     }

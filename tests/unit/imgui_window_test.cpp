@@ -78,6 +78,11 @@ bool inputText(ImGui_Context*, const char*, char*, int, int*, ImGui_Function*) {
     return false;
 }
 
+void unused() {}
+int unusedConstant() {
+    return 0;
+}
+
 void* getApi(const char*, const char* name) {
     g_gui.error = nullptr;
     const std::string n = name;
@@ -92,6 +97,14 @@ void* getApi(const char*, const char* name) {
     if (n == "Text") return address(&text);
     if (n == "Button") return address(&button);
     if (n == "InputText") return address(&inputText);
+        // The rest of the API is bound but never called by the test window.
+#define OB_IMGUI_FUNC(R, N, P) \
+    if (n == #N) return address(&unused);
+#define OB_IMGUI_CONST(N) \
+    if (n == #N) return address(&unusedConstant);
+#include "host/imgui_functions.def"
+#undef OB_IMGUI_FUNC
+#undef OB_IMGUI_CONST
     g_gui.error = "ImGui__getapi: function not found";
     return nullptr;
 }
