@@ -1,20 +1,14 @@
 // Pictures of Dear ImGui frames: a real frame laid out by Dear ImGui, drawn by the software renderer,
 // checked pixel by pixel, and the PNG form read back.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <memory>
-#include <set>
 
 #include "gui/png_file.h"
 #include "gui/raster.h"
+#include "support/png_picture.h"
 
 namespace owltest {
 namespace {
@@ -207,18 +201,6 @@ TEST(GuiRaster, EmptyFrameGivesABackgroundPicture) {
     EXPECT_EQ(image.at(3, 2), (Rgba{1, 2, 3, 4}));
 }
 
-RgbaImage decode(const std::vector<std::uint8_t>& bytes) {
-    int width = 0, height = 0, channels = 0;
-    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels, 4),
-        stbi_image_free);
-    RgbaImage image;
-    if (!pixels) return image;
-    image = RgbaImage(width, height);
-    std::memcpy(image.pixels.data(), pixels.get(), image.pixels.size() * 4);
-    return image;
-}
-
 TEST(GuiRaster, PngKeepsEveryPixel) {
     RgbaImage image(5, 3);
     for (int y = 0; y < 3; ++y)
@@ -226,7 +208,7 @@ TEST(GuiRaster, PngKeepsEveryPixel) {
             image.at(x, y) = {std::uint8_t(x * 50), std::uint8_t(y * 100), std::uint8_t(x + y),
                               std::uint8_t(255 - x)};
 
-    const RgbaImage back = decode(sim::encodePng(image));
+    const RgbaImage back = decodePng(sim::encodePng(image));
     EXPECT_EQ(back.width, 5);
     EXPECT_EQ(back.height, 3);
     EXPECT_TRUE(back.pixels == image.pixels);
@@ -235,9 +217,7 @@ TEST(GuiRaster, PngKeepsEveryPixel) {
     std::filesystem::create_directories(folder);
     const std::string file = (folder / "picture.png").string();
     EXPECT_EQ(sim::writePng(file, image), "");
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_TRUE(decode(bytes).pixels == image.pixels);
+    EXPECT_TRUE(readPng(file).pixels == image.pixels);
 
     EXPECT_NE(sim::writePng((folder / "missing" / "picture.png").string(), image), "");
     EXPECT_NE(sim::writePng(file, RgbaImage{}), "");

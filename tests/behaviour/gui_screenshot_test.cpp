@@ -1,15 +1,10 @@
 // Screenshots of the extension's windows on the GUI stand-in: the picture is what Dear ImGui laid out
 // in the latest frame, and a changed window gives a changed picture.
-#include <stb/stb_image.h>
-
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <memory>
 
 #include "gui/gui_user.h"
 #include "gui/raster_window.h"
 #include "support/host_fixture.h"
+#include "support/png_picture.h"
 
 namespace owltest {
 namespace {
@@ -18,19 +13,6 @@ using sim::Rgba;
 using sim::RgbaImage;
 
 constexpr const char* kDemoTitle = "Hello World!";
-
-RgbaImage readPng(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
-    int width = 0, height = 0, channels = 0;
-    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(bytes.data(), int(bytes.size()), &width, &height, &channels, 4),
-        stbi_image_free);
-    if (!pixels) return {};
-    RgbaImage image(width, height);
-    std::memcpy(image.pixels.data(), pixels.get(), image.pixels.size() * 4);
-    return image;
-}
 
 // Pixels of the box (in window coordinates) much lighter than the window's background.
 int lightPixels(const RgbaImage& image, int left, int top, int right, int bottom) {
