@@ -103,7 +103,7 @@ void GuiContext::endFrame() {
 
 std::vector<GuiWindow> GuiContext::windows() const {
     std::vector<GuiWindow> shown;
-    if (!m_imgui) return shown;
+    if (!m_imgui || (!m_inFrame && !drewLastRound)) return shown;
     const ImGuiContext& g = *m_imgui;
     const ImGuiStyle& style = g.Style;
     const float none = std::numeric_limits<float>::quiet_NaN();

@@ -95,7 +95,9 @@ public:
     int idleRounds = 0;
     bool usedThisRound = false;
     std::set<GuiFont*> attached;
-    bool focusWanted = false;  // SetNextWindowFocus was called in this frame
+    bool focusWanted = false;
+    // Whether the latest timer round drew a frame: a window not drawn in it is no longer shown.
+    bool drewLastRound = true;  // SetNextWindowFocus was called in this frame
 
 private:
     std::string m_label;

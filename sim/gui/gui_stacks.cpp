@@ -67,8 +67,8 @@ void StackCheck::checkEnd(Scope scope) const {
         throw GuiError(child ? "Mismatched BeginChild()/EndChild() calls" : "Calling End() too many times!",
                        true);
     if (m_scopes.back().scope != scope)
-        throw GuiError(child ? "Must call End() and not EndChild()!" : "Must call EndChild() and not End()!",
-                       true);
+        throw GuiError(
+            child ? "Mismatched BeginChild()/EndChild() calls" : "Must call EndChild() and not End()!", true);
     const Open& open = m_scopes.back();
     for (int i = 0; i < kStackCount; ++i) {
         const Names& n = names(static_cast<Stack>(i));

@@ -48,6 +48,7 @@ void GuiStandIn::destroy(GuiContext& context) {
 void GuiStandIn::endRound() {
     for (auto& context : m_contexts) {
         if (!context->alive()) continue;
+        context->drewLastRound = context->inFrame();
         try {
             context->endFrame();
         } catch (const gui::GuiError& error) {

@@ -135,6 +135,8 @@ void closeWindow(Host& host, const std::string& window) {
     const GuiStandIn::Found found = windowNamed(host, window);
     if (std::isnan(found.window.closeX)) throw GuiUserError("window \"" + window + "\" has no close button");
     clickAt(host, *found.context, found.window.closeX, found.window.closeY, 1);
+    // The window is gone once a round passes without it.
+    if (found.context->alive()) guiRound(host);
 }
 
 void collapseWindow(Host& host, const std::string& window) {
@@ -142,6 +144,8 @@ void collapseWindow(Host& host, const std::string& window) {
     if (std::isnan(found.window.collapseX))
         throw GuiUserError("window \"" + window + "\" cannot be collapsed");
     clickAt(host, *found.context, found.window.collapseX, found.window.collapseY, 1);
+    // Dear ImGui collapses or expands the window at its next Begin.
+    if (found.context->alive()) guiRound(host);
 }
 
 }  // namespace sim

@@ -1,6 +1,9 @@
 // The windows of the extension on the GUI extension: the demo window that the test command opens,
 // drawn from the host timer on Dear ImGui, used as its user would, and the binding of the GUI API
 // whenever the GUI extension loads.
+#include <imgui/imgui.h>
+
+#include "gui/gui_picture.h"
 #include "gui/gui_translation.h"
 #include "gui/gui_user.h"
 #include "support/host_fixture.h"
@@ -104,6 +107,26 @@ TEST_F(GuiWindowsTest, TheDemoButtonShowsItsAnswerOnEveryOtherClickAndTheFieldTa
     EXPECT_EQ(sim::widgetOf(host(), kDemoTitle, "text input").value.size(), 253u);
 }
 
+TEST_F(GuiWindowsTest, TheDemoWindowsLatestFrameIsThereToBePictured) {
+    start();
+    EXPECT_FALSE(sim::windowPicture(host().gui, kDemoTitle));
+    ASSERT_NE(openDemo(), nullptr);
+    const auto picture = sim::windowPicture(host().gui, kDemoTitle);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 400);
+    EXPECT_EQ(picture->height, 80);
+    ASSERT_NE(picture->drawData, nullptr);
+    EXPECT_TRUE(picture->drawData->Valid);
+    EXPECT_GT(picture->drawData->TotalVtxCount, 0);
+    // The glyphs drawn are in the atlas the draw commands name as their texture.
+    ASSERT_NE(picture->atlasPixels, nullptr);
+    EXPECT_GT(picture->atlasWidth, 0);
+    EXPECT_GT(picture->atlasHeight, 0);
+    const ImDrawList* list = picture->drawData->CmdLists[picture->drawData->CmdListsCount - 1];
+    ASSERT_FALSE(list->CmdBuffer.empty());
+    EXPECT_NE(list->CmdBuffer[0].TextureId, nullptr);
+}
+
 TEST_F(GuiWindowsTest, ClosedWithItsCloseButtonTheDemoWindowGoesItsTimerStopsAndItsContextIsCollected) {
     start();
     sim::GuiContext* demo = openDemo();
@@ -124,7 +147,6 @@ TEST_F(GuiWindowsTest, ACollapsedDemoWindowDrawsNothingButStaysOpenAndOpensAgain
     sim::GuiContext* demo = openDemo();
     ASSERT_NE(demo, nullptr);
     sim::collapseWindow(host(), kDemoTitle);
-    sim::guiRound(host());
     ASSERT_TRUE(host().gui.window(kDemoTitle));
     EXPECT_TRUE(host().gui.window(kDemoTitle)->window.collapsed);
     EXPECT_TRUE(demo->widgets().empty());
@@ -132,7 +154,6 @@ TEST_F(GuiWindowsTest, ACollapsedDemoWindowDrawsNothingButStaysOpenAndOpensAgain
     EXPECT_TRUE(demo->alive());
     EXPECT_EQ(windowTimers(), 1u);
     sim::collapseWindow(host(), kDemoTitle);
-    sim::guiRound(host());
     EXPECT_FALSE(host().gui.window(kDemoTitle)->window.collapsed);
     EXPECT_EQ(drawn(*demo).size(), 2u);
     EXPECT_TRUE(messages().empty());

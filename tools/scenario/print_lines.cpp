@@ -96,6 +96,7 @@ const PrintTable& printers() {
         addHostTimePrinters(printers);
         addTabPrinters(printers);
         addFxPrinters(printers);
+        addGuiPrinters(printers);
         return printers;
     }();
     return table;

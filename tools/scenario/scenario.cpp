@@ -76,6 +76,7 @@ const LineTable& lineTable() {
         addViewLines(lines);
         addFxLines(lines);
         addMarkerLines(lines);
+        addGuiLines(lines);
         return lines;
     }();
     return table;

@@ -35,6 +35,7 @@ void addTabLines(LineTable& table);
 void addViewLines(LineTable& table);
 void addFxLines(LineTable& table);
 void addMarkerLines(LineTable& table);
+void addGuiLines(LineTable& table);
 
 // Each family of `print` subcommands adds its printers to the table.
 void addCorePrinters(PrintTable& table);
@@ -43,6 +44,7 @@ void addFilePrinters(PrintTable& table);
 void addHostTimePrinters(PrintTable& table);
 void addTabPrinters(PrintTable& table);
 void addFxPrinters(PrintTable& table);
+void addGuiPrinters(PrintTable& table);
 
 // The menu the host would show, one line per entry; throws when the host has no such menu.
 std::vector<std::string> menuLines(Session& session, const std::string& menuId);
