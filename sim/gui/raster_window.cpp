@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gui/gui_context.h"
+#include "gui/gui_picture.h"
 #include "gui/gui_user.h"
 #include "gui/png_file.h"
 #include "gui/raster.h"
@@ -10,30 +10,25 @@
 
 namespace sim {
 
-RgbaImage windowPicture(GuiContext& context, const GuiWindow& window) {
-    const ImDrawData* frame = context.drawData();
-    ImFontAtlas* atlas = context.atlas();
-    if (!frame || !atlas) return {};
-    RgbaTexture texture;
-    unsigned char* pixels = nullptr;
-    atlas->GetTexDataAsRGBA32(&pixels, &texture.width, &texture.height);
-    texture.pixels = pixels;
-    texture.id = atlas->TexID;
-    const RgbaImage screen = rasterize(*frame, texture, Rgba{0, 0, 0, 255});
-    const ImVec2 scale = frame->FramebufferScale, origin = frame->DisplayPos;
+RgbaImage drawPicture(const GuiPicture& picture) {
+    if (!picture.drawData) return {};
+    const ImDrawData& frame = *picture.drawData;
+    const RgbaTexture atlas{picture.atlasId, picture.atlasPixels, picture.atlasWidth, picture.atlasHeight};
+    const RgbaImage screen = rasterize(frame, atlas, Rgba{0, 0, 0, 255});
+    const ImVec2 scale = frame.FramebufferScale, origin = frame.DisplayPos;
     const auto pixel = [](float v) { return int(std::lround(std::fmax(-1e6f, std::fmin(v, 1e6f)))); };
-    return crop(screen, pixel((window.x - origin.x) * scale.x), pixel((window.y - origin.y) * scale.y),
-                pixel(window.width * scale.x), pixel(window.height * scale.y));
+    return crop(screen, pixel((picture.x - origin.x) * scale.x), pixel((picture.y - origin.y) * scale.y),
+                pixel(picture.width * scale.x), pixel(picture.height * scale.y));
 }
 
 void screenshot(Host& host, const std::string& title, const std::filesystem::path& file) {
     guiRound(host);
-    const auto found = host.gui.window(title);
-    if (!found) throw GuiUserError("no window titled \"" + title + "\" is open");
-    const RgbaImage picture = windowPicture(*found->context, found->window);
-    if (picture.width == 0 || picture.height == 0)
+    const auto picture = windowPicture(host.gui, title);
+    if (!picture) throw GuiUserError("no window titled \"" + title + "\" is open");
+    const RgbaImage image = drawPicture(*picture);
+    if (image.width == 0 || image.height == 0)
         throw GuiUserError("the window \"" + title + "\" shows nothing to take a picture of");
-    const std::string failure = writePng(file.string(), picture);
+    const std::string failure = writePng(file.string(), image);
     if (!failure.empty()) throw GuiUserError(failure);
 }
 

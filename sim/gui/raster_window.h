@@ -9,13 +9,12 @@
 
 namespace sim {
 
-class GuiContext;
 class Host;
-struct GuiWindow;
+struct GuiPicture;
 
-// What the screen showed of the window: the context's latest frame drawn over black (the colour the
-// GUI extension clears its windows to), cut to the window's rectangle. Empty before the first frame.
-RgbaImage windowPicture(GuiContext& context, const GuiWindow& window);
+// What the screen showed of the window: its context's frame drawn over black (the colour the GUI
+// extension clears its windows to), cut to the window's rectangle.
+RgbaImage drawPicture(const GuiPicture& picture);
 
 // Lets a timer round pass, so the picture shows what came before, then writes the picture of the
 // window titled `title` to `file` as PNG. Throws GuiUserError when no such window is open or the

@@ -71,7 +71,7 @@ TEST_F(GuiScenarioTest, GuiLinesSayWhatTheyCannotFind) {
         {"print widgets Nowhere\n", "test.scenario:1: no window titled Nowhere is open"},
         {"gui wave\n",
          "test.scenario:1: usage: gui key KEY [hold=SECONDS] | gui type TEXT | gui click|double-click|hover "
-         "WINDOW TARGET | gui close|collapse WINDOW | gui fail FUNCTION"},
+         "WINDOW TARGET | gui close|collapse WINDOW | gui screenshot WINDOW FILE | gui fail FUNCTION"},
     };
     for (const auto& c : cases) EXPECT_EQ(errorOf(c.text), c.message) << c.text;
 }

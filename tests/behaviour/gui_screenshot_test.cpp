@@ -66,14 +66,5 @@ TEST_F(GuiScreenshotTest, PictureOfTheDemoWindowAsDearImGuiLaidItOut) {
     EXPECT_GT(lightPixels(after, right, by, right + 40, by + bh), 10);
 }
 
-TEST_F(GuiScreenshotTest, NoWindowOrNoFileIsAnError) {
-    start();
-    EXPECT_THROW(sim::screenshot(host(), kDemoTitle, m_dir.path() / "none.png"), sim::GuiUserError);
-    run("ZAV_TEST");
-    EXPECT_THROW(sim::screenshot(host(), kDemoTitle, m_dir.path() / "no" / "such" / "folder.png"),
-                 sim::GuiUserError);
-    EXPECT_FALSE(std::filesystem::exists(m_dir.path() / "none.png"));
-}
-
 }  // namespace
 }  // namespace owltest

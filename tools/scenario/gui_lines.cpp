@@ -1,9 +1,10 @@
 // Scenario lines for the GUI extension's windows: `gui key|type|click|double-click|hover|close|
-// collapse|fail`, and the printers `print windows`, `print widgets WINDOW`, `print tooltip`.
+// collapse|screenshot|fail`, and the printers `print windows`, `print widgets WINDOW`, `print tooltip`.
 #include <cmath>
 
 #include "gui/gui_translation.h"
 #include "gui/gui_user.h"
+#include "gui/raster_window.h"
 #include "host_time.h"
 #include "scenario/scenario.h"
 #include "scenario/shown.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr const char* kUsage =
     "gui key KEY [hold=SECONDS] | gui type TEXT | gui click|double-click|hover WINDOW TARGET | "
-    "gui close|collapse WINDOW | gui fail FUNCTION";
+    "gui close|collapse WINDOW | gui screenshot WINDOW FILE | gui fail FUNCTION";
 
 // A key held down for a while: its rounds at 30 per second, at least one.
 int heldRounds(const std::map<std::string, std::string>& keys) {
@@ -60,6 +61,9 @@ void gui(Session& session, const Args& args) {
             } else {
                 sim::collapseWindow(host, rest[0]);
             }
+        } else if (what == "screenshot") {
+            expectArgs(rest, 2, 2, "gui screenshot WINDOW FILE");
+            sim::screenshot(host, rest[0], session.resolve(rest[1]));
         } else if (what == "fail") {
             expectArgs(rest, 1, 1, "gui fail FUNCTION");
             host.gui.failNext(rest[0]);
