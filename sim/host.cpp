@@ -5,6 +5,7 @@
 
 #include "api/provide.h"
 #include "host/swell_types.h"
+#include "host_tabs.h"
 #include "loader/library.h"
 #include "login.h"
 #include "projectfile/project_file.h"
@@ -161,9 +162,13 @@ int Host::callEntryWithoutRecord() {
 }
 
 std::string Host::snapshot() {
+    return snapshot(currentProject());
+}
+
+std::string Host::snapshot(const Project& project) {
     if (!m_options.keepUndoSnapshots) return {};
     ++snapshotsTaken;
-    return undoSnapshot(currentProject(), projectfile::projectText(currentProject()));
+    return undoSnapshot(project, projectfile::projectText(project));
 }
 
 void Host::undoLast() {
@@ -211,7 +216,7 @@ bool Host::runAction(int command, int val) {
         return true;
     }
     const int refreshBefore = preventRefresh;
-    const int undoBefore = undo.depth();
+    const int undoBefore = openUndoBlocks(*this);
     bool handled = false;
     for (HookCommand2 hook : std::vector<HookCommand2>(registrations.commandHooks)) {
         if (hook(mainSectionInfo(), command, val, -1, 0, nullptr)) {
@@ -239,7 +244,7 @@ void Host::tick(int count) {
     CurrentHost scope(*this);
     for (int i = 0; i < count; ++i) {
         const int refreshBefore = preventRefresh;
-        const int undoBefore = undo.depth();
+        const int undoBefore = openUndoBlocks(*this);
         for (TimerCallback timer : std::vector<TimerCallback>(registrations.timers())) {
             // A timer removed earlier in this tick is not called any more.
             if (registrations.timerRunning(timer)) timer();
@@ -299,7 +304,19 @@ void Host::checkAfterCommand(int command, int refreshBefore, int undoBefore) {
                            std::to_string(preventRefresh - refreshBefore));
         preventRefresh = refreshBefore;
     }
-    if (undo.depth() != undoBefore) failures.push_back(what + " left an undo block open");
+    const int open = openUndoBlocks(*this);
+    if (open > undoBefore) failures.push_back(what + " left an undo block open (" + openBlocksShown() + ")");
+    if (open < undoBefore) failures.push_back(what + " closed an undo block it did not open");
+}
+
+// The tabs with an open undo block, as "tab N" from 1.
+std::string Host::openBlocksShown() {
+    std::string shown;
+    for (std::size_t i = 0; i < projects.size(); ++i) {
+        if (undoLogOf(*this, *projects[i]).depth() == 0) continue;
+        shown += (shown.empty() ? "tab " : ", tab ") + std::to_string(i + 1);
+    }
+    return shown;
 }
 
 namespace {

@@ -29,6 +29,7 @@
 #include "state/project_tabs.h"
 #include "state/registrations.h"
 #include "state/undo_log.h"
+#include "state/written_files.h"
 
 namespace sim {
 
@@ -87,6 +88,7 @@ public:
     // The current project as an undo point keeps it (state/undo_snapshot.h); empty when the options
     // say undo points keep no snapshots. Each one taken counts in `snapshotsTaken`.
     std::string snapshot();
+    std::string snapshot(const Project& project);  // the same of any open project
     // Puts the current project back as the last undo point kept it and drops that point. Throws
     // std::runtime_error when there is none, it kept no snapshot, or an undo block is open.
     void undoLast();
@@ -109,6 +111,7 @@ public:
     HostCommands commands;
     GlobalPreferences preferences;
     MediaFiles media;
+    WrittenFiles written;  // the projects and proxies the host saved and rendered (render/)
     MenuPool menuPool;
     GuiStandIn gui;
     Desktop desktop;
@@ -135,6 +138,7 @@ private:
     friend class CurrentHost;
 
     void checkAfterCommand(int command, int refreshBefore, int undoBefore);
+    std::string openBlocksShown();
     // Around each call into the extension or to a host function from outside: a change made to the
     // project from outside the calls (a test or scenario building it) becomes the state that the next
     // Undo_OnStateChange point goes back to.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "host.h"
+#include "project/project_length.h"
 #include "projectfile/project_file.h"
 
 namespace sim {
@@ -35,10 +36,6 @@ bool removeTab(Host& host, std::size_t index) {
                 return false;
         } else {
             // The host always holds one project: the last one closed gives way to a new one.
-            if (host.undo.depth() != 0) {
-                host.failures.push_back("a project tab was closed inside an open undo block");
-                return false;
-            }
             host.projects.push_back(std::make_unique<Project>());
             Project& fresh = *host.projects.back();
             host.tabs.markClean(fresh);
@@ -56,6 +53,14 @@ bool removeTab(Host& host, std::size_t index) {
 }
 
 }  // namespace
+
+UndoLog& undoLogOf(Host& host, const Project& project) {
+    return &project == &host.currentProject() ? host.undo : host.tabs.keptUndo(project);
+}
+
+int openUndoBlocks(const Host& host) {
+    return host.undo.depth() + host.tabs.openKeptBlocks();
+}
 
 int tabOf(const Host& host, const Project& project) {
     for (std::size_t i = 0; i < host.projects.size(); ++i) {
@@ -75,10 +80,6 @@ Project& addProjectTab(Host& host) {
 bool selectProjectTab(Host& host, std::size_t index) {
     if (index >= host.projects.size()) return false;
     if (static_cast<int>(index) == host.currentProjectIndex) return true;
-    if (host.undo.depth() != 0) {
-        host.failures.push_back("a project tab was made current inside an open undo block");
-        return false;
-    }
     host.tabs.keepUndo(host.currentProject(), std::move(host.undo));
     host.currentProjectIndex = static_cast<int>(index);
     Project& current = host.currentProject();
@@ -105,12 +106,20 @@ bool saveProject(Host& host, Project& project, bool saveAs) {
     project.file = file;
     host.tabs.markClean(project);
     host.tabs.countSave(project);
+    // As media (a subproject), a project is as long as its items and markers reach, with the master's
+    // channels.
+    host.written.record({file, "project", projectLength(project), project.master->channels});
     return true;
 }
 
 bool closeProjectTab(Host& host, Project& project) {
     const int index = tabOf(host, project);
     if (index < 0) return false;
+    if (undoLogOf(host, project).depth() != 0) {
+        // Its block's undo point would have no project to land in.
+        host.failures.push_back("a project tab was closed inside an undo block open on it");
+        return false;
+    }
     if (host.tabs.dirty(project)) {
         const int answer =
             host.dialogs.showMessage("message", "Save changes to " + shownName(project) + " before closing?",

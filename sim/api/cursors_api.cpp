@@ -17,10 +17,10 @@ double getCursorPosition() { return Host::current().currentProject().cursor; }
 // With moveview the arrange view scrolls to the cursor when the cursor is out of it, centring it on
 // a whole second as the view does for the mouse; `seekplay` moves the play cursor of a playing or
 // paused transport along.
-void setEditCurPos(double time, bool moveView, bool seekPlay) {
+void setEditCurPos2(ReaProject* handle, double time, bool moveView, bool seekPlay) {
     if (!std::isfinite(time)) return;
     Host& host = Host::current();
-    Project& project = host.currentProject();
+    Project& project = host.project(handle);
     moveEditCursor(project, time, seekPlay);
     host.editCursorMoves.push_back({project.cursor, moveView, seekPlay});
     if (moveView) {
@@ -31,6 +31,10 @@ void setEditCurPos(double time, bool moveView, bool seekPlay) {
             view.scroll = std::max(0.0, std::floor(project.cursor - area.width / view.zoom / 2));
         }
     }
+}
+
+void setEditCurPos(double time, bool moveView, bool seekPlay) {
+    setEditCurPos2(nullptr, time, moveView, seekPlay);
 }
 
 void getSetLoopTimeRange2(ReaProject* proj, bool set, bool loop, double* start, double* end, bool) {
@@ -61,6 +65,7 @@ void provideCursorsApi(FunctionTable& table) {
     using namespace ob::host::fn;
     table.provide<GetCursorPosition, &getCursorPosition>();
     table.provide<SetEditCurPos, &setEditCurPos>();
+    table.provide<SetEditCurPos2, &setEditCurPos2>();
     table.provide<GetSet_LoopTimeRange2, &getSetLoopTimeRange2>();
     table.provide<GetSet_LoopTimeRange, &getSetLoopTimeRange>();
     table.provide<TimeMap_timeToQN, &timeMapTimeToQN>();

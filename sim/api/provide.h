@@ -26,6 +26,9 @@ void provideFxApi(FunctionTable& table);
 void provideFocusApi(FunctionTable& table);
 void provideNudgeApi(FunctionTable& table);
 void provideProjectInfoApi(FunctionTable& table);
+void provideMediaApi(FunctionTable& table);
+void provideTimecodeApi(FunctionTable& table);
+void provideMarkersApi(FunctionTable& table);
 
 // Every host function, area by area.
 inline void provideHostApi(FunctionTable& table) {
@@ -50,6 +53,9 @@ inline void provideHostApi(FunctionTable& table) {
     provideFocusApi(table);
     provideNudgeApi(table);
     provideProjectInfoApi(table);
+    provideMediaApi(table);
+    provideTimecodeApi(table);
+    provideMarkersApi(table);
 }
 
 // The GUI extension's two entry points.

@@ -10,6 +10,8 @@ void defineEditCommands(HostCommands& commands) {
     defineStretchMarkerCommands(commands);
     definePasteCommands(commands);
     defineCutCommands(commands);
+    defineSmartCopyCommands(commands);
+    defineMoveToCursorCommands(commands);
 }
 
 }  // namespace sim

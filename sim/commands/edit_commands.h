@@ -17,5 +17,9 @@ void defineStretchMarkerCommands(HostCommands& commands);
 void definePasteCommands(HostCommands& commands);
 // 40699, the cut of the razor areas' contents or of the selected items.
 void defineCutCommands(HostCommands& commands);
+// 41383 / 41384, the smart copy and cut by razor areas, time selection and cursor context.
+void defineSmartCopyCommands(HostCommands& commands);
+// 41205, the selected items to the edit cursor.
+void defineMoveToCursorCommands(HostCommands& commands);
 
 }  // namespace sim

@@ -5,6 +5,7 @@
 #include "commands/envelope_commands.h"
 #include "commands/item_commands.h"
 #include "commands/project_commands.h"
+#include "commands/render_commands.h"
 #include "commands/tab_commands.h"
 #include "commands/toggle_commands.h"
 #include "commands/track_view_commands.h"
@@ -26,6 +27,7 @@ HostCommands::HostCommands() {
     defineViewCommands(*this);
     defineClearCommands(*this);
     defineTransientCommands(*this);
+    defineRenderCommands(*this);
 }
 
 void HostCommands::run(Host& host, Project& project, int command) {

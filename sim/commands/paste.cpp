@@ -3,6 +3,7 @@
 
 #include "commands/edit_commands.h"
 #include "commands/edit_targets.h"
+#include "commands/track_clipboard.h"
 #include "host.h"
 #include "project/clipboard.h"
 
@@ -23,8 +24,10 @@ void pasteAt(Host& host, Project& project, double position, int trackIndex) {
     project.changed();
 }
 
-// Onto the first selected track, or the first track when none is selected.
+// Onto the first selected track, or the first track when none is selected. Tracks on the clipboard
+// are pasted as new tracks after the last selected one.
 void pasteAtCursor(Host& host, Project& project) {
+    if (!pasteTracks(project, host.desktop.clipboard, host.media).empty()) return;
     const auto& selected = project.index().selectedTracks;
     pasteAt(host, project, project.cursor, selected.empty() ? 0 : selected.front()->indexCache);
 }

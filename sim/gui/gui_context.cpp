@@ -40,6 +40,8 @@ std::string shownTitle(const char* name) {
 GuiContext::GuiContext(std::string label, int) : m_label(std::move(label)) {
     ImGuiContext* previous = ImGui::GetCurrentContext();
     m_imgui = ImGui::CreateContext(m_fonts.atlas());
+    // Dear ImGui puts back the context that was current before, if any: set up the new one.
+    ImGui::SetCurrentContext(m_imgui);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // window places are not saved
     io.LogFilename = nullptr;

@@ -16,7 +16,7 @@ bool copySelectedItems(Project& project, Clipboard& clipboard) {
         earliest = std::min(earliest, item->position);
         firstTrack = std::min(firstTrack, item->track->indexCache);
     }
-    clipboard.items.clear();
+    clipboard.clear();
     for (const Item* item : index.selectedItems) {
         ClipboardItem copy;
         copy.trackOffset = item->track->indexCache - firstTrack;
@@ -24,6 +24,14 @@ bool copySelectedItems(Project& project, Clipboard& clipboard) {
         copy.item = copyItem(*item, nullptr);
         clipboard.items.push_back(std::move(copy));
     }
+    return true;
+}
+
+bool cutSelectedItems(Project& project, Clipboard& clipboard) {
+    if (!copySelectedItems(project, clipboard)) return false;
+    const std::vector<Item*> selected = project.index().selectedItems;
+    for (Item* item : selected) project.deleteItem(*item->track, *item);
+    project.structureChanged();
     return true;
 }
 

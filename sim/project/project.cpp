@@ -125,9 +125,14 @@ void Project::moveItem(Item& item, double position) {
 }
 
 Track& Project::addTrack(const std::string& name) {
-    tracks.push_back(std::make_unique<Track>());
-    Track& track = *tracks.back();
+    Track& track = insertTrack(static_cast<int>(tracks.size()));
     track.name = name;
+    return track;
+}
+
+Track& Project::insertTrack(int index) {
+    const auto at = static_cast<std::ptrdiff_t>(std::clamp(index, 0, static_cast<int>(tracks.size())));
+    Track& track = **tracks.insert(tracks.begin() + at, std::make_unique<Track>());
     track.project = this;
     track.guid = guids.next();
     structureChanged();

@@ -12,6 +12,7 @@
 #include "item.h"
 #include "markers.h"
 #include "project_view.h"
+#include "render_settings.h"
 #include "rpp_origin.h"
 #include "state/config_vars.h"
 #include "state/locking.h"
@@ -54,6 +55,7 @@ struct Project {
     TimeRange loop;
     double tempo = 120.0;  // beats per minute
     Markers markers;
+    RenderSettings render;  // render settings and render metadata
     Envelope* selectedEnvelope = nullptr;
     GuidSource guids;
     RppOrigin origin;
@@ -94,6 +96,7 @@ struct Project {
 
     // Building: objects with GUIDs and owners set.
     Track& addTrack(const std::string& name = {});
+    Track& insertTrack(int index);  // at `index`, kept within 0..the track count
     Item& addItem(Track& track, double position, double length);
     Take& addTake(Item& item);
     Envelope& addEnvelope(Track& track, const std::string& name, const std::string& chunkName);

@@ -147,7 +147,8 @@ void adoptItem(Item& target, Item&& source) {
 }
 
 // What a track takes from the state applied to it: a state chunk leaves out the razor edits and the
-// extension's data, and holds only the mix of the master; a project's text holds the whole track.
+// extension's data, and holds only the mix and the FX chain of the master; a project's text holds the
+// whole track.
 enum class TrackState { chunk, project };
 
 void adoptTrack(Track& target, Track&& source, TrackState state) {
@@ -155,7 +156,7 @@ void adoptTrack(Track& target, Track&& source, TrackState state) {
     std::vector<std::unique_ptr<Item>> incomingItems = std::move(source.items);
     std::vector<std::unique_ptr<Envelope>> incomingEnvelopes = std::move(source.envelopes);
     if (target.master && state == TrackState::chunk) {
-        // The master keeps what a project file holds for it elsewhere; a chunk sets its mix.
+        // The master keeps what a project file holds for it elsewhere; a chunk sets its mix and FX.
         target.volume = source.volume;
         target.pan = source.pan;
         target.mute = source.mute;
@@ -164,6 +165,7 @@ void adoptTrack(Track& target, Track&& source, TrackState state) {
         target.selected = source.selected;
         target.automationMode = source.automationMode;
         target.heightOverride = source.heightOverride;
+        target.fx = std::move(source.fx);
     } else {
         std::vector<std::unique_ptr<Item>> keptItems = std::move(target.items);
         std::vector<std::unique_ptr<Envelope>> keptEnvelopes = std::move(target.envelopes);
@@ -233,8 +235,10 @@ std::string envelopeChunk(const Envelope& envelope) {
 bool applyTrackChunk(Track& track, std::string_view text) {
     Project* project = track.project;
     std::unique_ptr<Track> read =
-        readChunk(text, {"TRACK"}, project,
-                  [](const rpp::Node& block, ReadContext& context) { return readTrack(block, 1, context); });
+        readChunk(text, {"TRACK"}, project, [&track](const rpp::Node& block, ReadContext& context) {
+            context.masterTrack = track.master;
+            return readTrack(block, 1, context);
+        });
     if (!read) return false;
     adoptTrack(track, std::move(*read), TrackState::chunk);
     forgetLostSelection(project);

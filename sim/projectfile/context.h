@@ -20,6 +20,9 @@ struct ReadContext {
     GuidSource& guids;
     PoolPoints pools;
     double tempo = 120.0;
+    // The master's FX chain keeps its parameter envelopes in the text of its FX, as the project file's
+    // <MASTERFXLIST does: the master's own envelopes are project-level blocks.
+    bool masterTrack = false;
 };
 
 struct WriteContext {

@@ -314,7 +314,8 @@ rpp::Node writeFxChain(const FxChain& chain, const std::string& tag, const Envel
     for (const Fx& fx : chain.fx) {
         for (rpp::Child& child : writeFx(fx, envelopes, context)) entries.push_back(std::move(child));
     }
-    rpp::Node block(chain.origin ? base.header() : tag);
+    // The master's chain is <MASTERFXLIST in the project and <FXCHAIN in its track chunk.
+    rpp::Node block(chain.origin && base.tag() == tag ? base.header() : tag);
     block.children() = BlockEditor(base.children(), {slot}).assemble({std::move(entries)});
     return block;
 }

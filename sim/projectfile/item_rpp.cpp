@@ -260,7 +260,14 @@ std::vector<rpp::Child> writeTake(const Take& take, std::size_t index, bool acti
             volPan, rpp::joinTokens({"TAKEVOLPAN", was.text(2, "0"), was.text(3, "1"), was.text(4, "-1")}));
     }
 
-    editor.edit("NAME", kTakeOrder, !empty, [&](LineFields& f) { f.setText(1, take.name); });
+    // A VOLPAN line alone reads back as the volume of an item without a take: an empty first take whose
+    // other lines name no take keeps its NAME line, so that it stays a take.
+    const bool onlyVolumeMarksTake =
+        first &&
+        std::none_of(editor.children().begin(), editor.children().end(),
+                     [](const rpp::Child& child) { return startsTake(child) && !isVolumeLine(child); });
+    editor.edit("NAME", kTakeOrder, !empty || onlyVolumeMarksTake,
+                [&](LineFields& f) { f.setText(1, take.name); });
     if (first) {
         editor.edit("VOLPAN", kTakeOrder, !empty, [&](LineFields& f) {
             f.setReal(1, itemVolume);

@@ -5,8 +5,10 @@
 #include "projectfile/chunks.h"
 #include "projectfile/envelope_rpp.h"
 #include "projectfile/fields.h"
+#include "projectfile/fx_rpp.h"
 #include "projectfile/marker_rpp.h"
 #include "projectfile/new_objects.h"
+#include "projectfile/render_rpp.h"
 #include "projectfile/track_rpp.h"
 #include "projectfile/tree.h"
 #include "projectfile/version_fields.h"
@@ -38,6 +40,42 @@ bool isMasterEnvelope(const rpp::Child& child) {
 }
 bool isTrack(const rpp::Child& child) {
     return child.isBlock() && child.block().tag() == "TRACK";
+}
+
+// TIMEMODE: field 4 the frames to the timecode second, field 5 how they are counted (0 whole, 1 drop
+// frame, 2 NTSC). A value the host would not write leaves the default rate.
+FrameRate readFrameRate(const LineValues& values) {
+    FrameRate rate;
+    const int base = values.whole(4, rate.base);
+    const int count = values.whole(5, 0);
+    if (base > 0 && base <= 1000) rate.base = base;
+    if (count >= 0 && count <= 2) rate.count = static_cast<FrameRate::Count>(count);
+    if (rate.count == FrameRate::Count::dropFrame && rate.droppedPerMinute() * 15 != rate.base)
+        rate.count = FrameRate::Count::ntsc;
+    return rate;
+}
+
+constexpr const char* kMasterChainTag = "MASTERFXLIST";
+
+// The master's chain, after the master's lines and before the project's envelopes, where the host
+// writes it; its parameter envelopes stay in the text of its FX.
+void writeMasterChain(BlockEditor& editor, const FxChain& chain, WriteContext& context) {
+    static const EnvelopeList none;
+    const std::size_t at = findBlock(editor.children(), kMasterChainTag);
+    if (at != rpp::Node::npos) {
+        rpp::Node written = writeFxChain(chain, kMasterChainTag, none, context);
+        if (written != editor.children()[at].block()) editor.replace(at, rpp::Child(std::move(written)));
+        return;
+    }
+    if (chain.fx.empty()) return;
+    std::size_t place = rpp::Node::npos;
+    for (std::string_view keyword : kProjectOrder) {
+        if (keyword.substr(0, kMasterPrefix.size()) != kMasterPrefix) continue;
+        const std::size_t line = findLine(editor.children(), keyword);
+        if (line != rpp::Node::npos && (place == rpp::Node::npos || line + 1 > place)) place = line + 1;
+    }
+    if (place == rpp::Node::npos) place = findBlock(editor.children(), "MASTERPLAYSPEEDENV");
+    editor.insert(place, rpp::Child(writeFxChain(chain, kMasterChainTag, none, context)));
 }
 
 TimeRange readRange(const LineValues& values) {
@@ -98,6 +136,7 @@ void adopt(Project& project, Project& loaded) {
     project.tempo = loaded.tempo;
     project.settings = loaded.settings;
     project.markers = std::move(loaded.markers);
+    project.render = std::move(loaded.render);
     project.origin = std::move(loaded.origin);
     reserveGuids(project);
     project.structureChanged();
@@ -166,7 +205,11 @@ void readProject(const rpp::Document& document, Project& project) {
             master.envelopes.push_back(std::move(envelope));
             continue;
         }
-        if (child.isBlock()) continue;
+        if (child.isBlock()) {
+            if (child.block().tag() == kMasterChainTag)
+                master.fx = readFxChain(child.block(), lines[i], context, nullptr);
+            continue;
+        }
         const LineValues values(child.line(), lines[i]);
         const std::string& keyword = values.keyword();
         if (keyword == "CURSOR")
@@ -179,6 +222,8 @@ void readProject(const rpp::Document& document, Project& project) {
             loaded.tempo = values.real(1, 120.0);
         else if (keyword == "PROJOFFS")
             loaded.settings.projtimeoffs = values.real(1, 0.0);
+        else if (keyword == "TIMEMODE")
+            loaded.settings.frameRate = readFrameRate(values);
         else if (keyword == "PEAKGAIN")
             loaded.settings.projpeaksgain = values.real(1, 1.0);
         else if (keyword == "PLAYRATE")
@@ -207,6 +252,7 @@ void readProject(const rpp::Document& document, Project& project) {
     }
     if (!(loaded.tempo > 0.0)) throw ConversionError(1, "the project's tempo must be positive");
     loaded.markers = readMarkers(children, lines);
+    loaded.render = readRenderSettings(children, lines);
     // A file without the master's GUID leaves the project tab's master its own.
     if (master.guid.empty()) master.guid = project.master->guid;
     loaded.origin = projectOrigin(root);
@@ -275,6 +321,14 @@ rpp::Document writeProject(const Project& project) {
     edit("TEMPO", project.tempo != 120.0, [&](LineFields& f) { f.setReal(1, project.tempo); });
     edit("PROJOFFS", project.settings.projtimeoffs != 0.0,
          [&](LineFields& f) { f.setReal(1, project.settings.projtimeoffs); });
+    // An older host's TIMEMODE without the frame rate fields keeps its form while the rate is the default.
+    const FrameRate& rate = project.settings.frameRate;
+    editor.edit("TIMEMODE", {"PROJOFFS", "MAXPROJLEN", "GRID", "TIMEMODE", "CURSOR"},
+                !fromFile || rate != FrameRate{}, [&](LineFields& f) {
+                    if (f.size() <= 4 && rate == FrameRate{}) return;
+                    f.setWhole(4, rate.base);
+                    f.setWhole(5, static_cast<int>(rate.count));
+                });
     edit("PEAKGAIN", project.settings.projpeaksgain != 1.0,
          [&](LineFields& f) { f.setReal(1, project.settings.projpeaksgain); });
     edit("SAMPLERATE", project.settings.sampleRate != 44100.0 || project.settings.useSampleRate,
@@ -302,6 +356,9 @@ rpp::Document writeProject(const Project& project) {
     edit("MASTER_SEL", master.selected, [&](LineFields& f) { f.setWhole(1, master.selected ? 1 : 0); });
     editor.edit("MASTER_TRACKID", kProjectOrder, !fromFile,
                 [&](LineFields& f) { f.setText(1, master.guid); });
+
+    writeMasterChain(editor, master.fx, context);
+    writeRenderSettings(editor, project.render, fromFile);
 
     std::vector<rpp::Child> newPools;
     std::map<int, bool> written;

@@ -154,7 +154,7 @@ std::unique_ptr<Track> readTrack(const rpp::Node& block, std::size_t line, ReadC
             const std::size_t first = track->envelopes.size();
             FxChain& chain = child.block().tag() == kTrackChainTag ? track->fx : track->inputFx;
             chain = readFxChain(child.block(), lines[i], context,
-                                &chain == &track->fx ? &track->envelopes : nullptr);
+                                &chain == &track->fx && !context.masterTrack ? &track->envelopes : nullptr);
             for (std::size_t e = first; e < track->envelopes.size(); ++e)
                 track->envelopes[e]->track = track.get();
             continue;

@@ -73,7 +73,17 @@ void BlockEditor::inserted(std::size_t at) {
 
 void BlockEditor::remove(std::string_view keyword) {
     const std::size_t at = findLine(m_children, keyword);
-    if (at == rpp::Node::npos) return;
+    if (at != rpp::Node::npos) removeAt(at);
+}
+
+void BlockEditor::insert(std::size_t at, rpp::Child child) {
+    at = std::min(at, m_children.size());
+    m_children.insert(m_children.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
+    inserted(at);
+}
+
+void BlockEditor::removeAt(std::size_t at) {
+    if (at >= m_children.size()) return;
     m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(at));
     for (std::size_t& slot : m_slots) {
         if (slot > at) --slot;

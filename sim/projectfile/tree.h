@@ -41,8 +41,12 @@ public:
     // Edits the line with `keyword` through `edit`; a missing line is added (see placeFor) only when
     // `needed`.
     template <class Edit>
-    void edit(std::string_view keyword, std::initializer_list<std::string_view> order, bool needed, Edit edit);
+    void edit(std::string_view keyword, std::initializer_list<std::string_view> order, bool needed,
+              Edit edit);
     void remove(std::string_view keyword);
+    // A child put in at `at` or taken out there; the slots after it follow.
+    void insert(std::size_t at, rpp::Child child);
+    void removeAt(std::size_t at);
     void replace(std::size_t index, rpp::Child child) { m_children[index] = std::move(child); }
     void replace(std::size_t index, std::string line) { replace(index, rpp::Child(std::move(line))); }
     // The children with group g placed at slot g; groups at the same slot keep their order.

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+#include "state/frame_rate.h"
+
 namespace sim {
 
 struct ProjectSettings {
@@ -14,6 +16,8 @@ struct ProjectSettings {
     // The project sample rate (SAMPLERATE), which GetSetProjectInfo hands out; no configuration variable.
     double sampleRate = 44100.0;
     bool useSampleRate = false;
+    // The frame rate of timecode (the TIMEMODE line); no configuration variable.
+    FrameRate frameRate;
 };
 
 struct GlobalPreferences {

@@ -22,6 +22,8 @@ class MediaFiles {
 public:
     // A file named twice is one file: it is as long as the longest use of it says.
     void add(const std::string& file, MediaFile media);
+    // A file the host wrote anew: its length and channels are those written, its transients go.
+    void replace(const std::string& file, MediaFile media) { m_files[file] = std::move(media); }
     const MediaFile* find(const std::string& file) const;
     // The file's transients, in order; a file not known yet becomes known with them.
     void setTransients(const std::string& file, std::vector<double> transients);

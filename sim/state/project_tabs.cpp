@@ -44,4 +44,10 @@ UndoLog ProjectTabs::takeUndo(const Project& project) {
     return std::exchange(found->second.undo, UndoLog{});
 }
 
+int ProjectTabs::openKeptBlocks() const {
+    int open = 0;
+    for (const auto& entry : m_tabs) open += entry.second.undo.depth();
+    return open;
+}
+
 }  // namespace sim

@@ -27,6 +27,11 @@ public:
     // project never current before gets an empty one.
     void keepUndo(const Project& project, UndoLog undo);
     UndoLog takeUndo(const Project& project);
+    // The kept undo history of a project that is not current, where a block opened on it by project
+    // (Undo_BeginBlock2) stays open while another tab is current.
+    UndoLog& keptUndo(const Project& project) { return m_tabs[&project].undo; }
+    // Undo blocks open on the projects that are not current.
+    int openKeptBlocks() const;
 
     // A closed project's records go with it.
     void forget(const Project& project) { m_tabs.erase(&project); }

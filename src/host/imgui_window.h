@@ -13,7 +13,8 @@ struct WindowSpec {
     const char* errorTitle;  // title of the message box that reports a GUI error
     double width;
     double height;
-    const int* condition;  // size condition, one of the bound Cond_* constants
+    const int* condition;        // size condition, one of the bound Cond_* constants
+    const int* flags = nullptr;  // window flags, one of the bound WindowFlags_* constants; null for none
 };
 
 template <class Derived>
@@ -63,6 +64,8 @@ protected:
     }
 
     ImGui_Context* context() const { return m_ctx; }
+    // Closes the window after the frame being drawn.
+    void close() { m_closing = true; }
 
     virtual void draw() = 0;
 
@@ -80,13 +83,15 @@ private:
         int condition = *spec.condition;
         ImGui::SetNextWindowSize(m_ctx, spec.width, spec.height, &condition);
         bool open = true;
-        if (ImGui::Begin(m_ctx, spec.title, &open, nullptr)) {
+        int flags = spec.flags ? *spec.flags : 0;
+        if (ImGui::Begin(m_ctx, spec.title, &open, spec.flags ? &flags : nullptr)) {
             draw();
             ImGui::End(m_ctx);
         }
-        if (!open || !ImGui::ValidatePtr(m_ctx, "ImGui_Context*")) s_inst.reset();
+        if (!open || m_closing || !ImGui::ValidatePtr(m_ctx, "ImGui_Context*")) s_inst.reset();
     }
 
     ImGui_Context* m_ctx;
     bool m_timerRunning = false;
+    bool m_closing = false;
 };

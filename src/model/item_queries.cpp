@@ -5,10 +5,10 @@
 namespace {
 
 template <class List>
-void appendSelected(List& items) {
-    const int count = CountSelectedMediaItems(nullptr);
+void appendSelected(List& items, ReaProject* project = nullptr) {
+    const int count = CountSelectedMediaItems(project);
     for (int i = 0; i < count; ++i) {
-        if (MediaItem* item = GetSelectedMediaItem(nullptr, i)) items.emplace_back(item);
+        if (MediaItem* item = GetSelectedMediaItem(project, i)) items.emplace_back(item);
     }
 }
 
@@ -34,6 +34,11 @@ auto inRange(double start, double end) {
 void GetSelected(std::vector<MediaItem*>& items) {
     items.clear();
     appendSelected(items);
+}
+
+void GetSelected(ReaProject* project, std::vector<MediaItem*>& items) {
+    items.clear();
+    appendSelected(items, project);
 }
 
 void GetSelected(std::vector<Item>& items) {

@@ -10,6 +10,8 @@
 // The project's selected items, in the host's selected-item order.
 void GetSelected(std::vector<MediaItem*>& items);
 void GetSelected(std::vector<Item>& items);
+// The same for a given project, active or not.
+void GetSelected(ReaProject* project, std::vector<MediaItem*>& items);
 
 // The bounds of the listed items: the earliest position and the latest end. An empty list leaves
 // start and end as they were.

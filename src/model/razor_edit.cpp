@@ -9,11 +9,12 @@ namespace {
 
 constexpr const char* kRazorEdits = "P_RAZOREDITS_EXT";
 
+// A null project is the active one.
 template <class Visit>
-void forEachTrack(Visit visit) {
-    const int count = CountTracks(nullptr);
+void forEachTrack(ReaProject* project, Visit visit) {
+    const int count = CountTracks(project);
     for (int i = 0; i < count; ++i) {
-        if (MediaTrack* track = GetTrack(nullptr, i)) visit(track);
+        if (MediaTrack* track = GetTrack(project, i)) visit(track);
     }
 }
 
@@ -49,10 +50,14 @@ void RazorEdit::SetRE() {
 }
 
 void Get(std::vector<RazorEdit>& areas) {
+    Get(nullptr, areas);
+}
+
+void Get(ReaProject* project, std::vector<RazorEdit>& areas) {
     // The list's elements are filled in place: a caller that keeps its list from one timer tick to
     // the next reuses their memory instead of allocating it again.
     std::size_t used = 0;
-    forEachTrack([&areas, &used](MediaTrack* track) {
+    forEachTrack(project, [&areas, &used](MediaTrack* track) {
         const auto* text = static_cast<const char*>(GetSetMediaTrackInfo(track, kRazorEdits, nullptr));
         if (!text || !*text) return;
         // The host's text is read whole before any further call to the host.
@@ -81,12 +86,16 @@ void Get(std::vector<RazorEdit>& areas) {
 }
 
 void ClearRazorEdits() {
-    forEachTrack([](MediaTrack* track) { SetRazorText(track, std::string()); });
+    forEachTrack(nullptr, [](MediaTrack* track) { SetRazorText(track, std::string()); });
 }
 
 bool RazorEditExists() {
+    return RazorEditExists(nullptr);
+}
+
+bool RazorEditExists(ReaProject* project) {
     bool found = false;
-    forEachTrack([&found](MediaTrack* track) { found = found || TrackHasRazorEdit(track); });
+    forEachTrack(project, [&found](MediaTrack* track) { found = found || TrackHasRazorEdit(track); });
     return found;
 }
 
@@ -106,7 +115,7 @@ void GetREBounds(const std::vector<RazorEdit>& areas, double& start, double& end
 
 void GetRazorEditTracks(std::vector<MediaTrack*>& tracks) {
     tracks.clear();
-    forEachTrack([&tracks](MediaTrack* track) {
+    forEachTrack(nullptr, [&tracks](MediaTrack* track) {
         if (TrackHasRazorEdit(track)) tracks.push_back(track);
     });
 }

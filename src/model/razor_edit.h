@@ -36,8 +36,11 @@ void SetRazorText(MediaTrack* track, const std::string& text);
 
 // Every area of every track, tracks in index order, areas in text order.
 void Get(std::vector<RazorEdit>& areas);
+// The same for a given project, active or not.
+void Get(ReaProject* project, std::vector<RazorEdit>& areas);
 void ClearRazorEdits();
 bool RazorEditExists();
+bool RazorEditExists(ReaProject* project);
 bool TrackHasRazorEdit(MediaTrack* track);
 // The earliest start and the latest end of the areas; an empty list leaves both as they were.
 void GetREBounds(const std::vector<RazorEdit>& areas, double& start, double& end);

@@ -27,9 +27,9 @@ TEST_F(ProjectScenarioTest, ItemsAndTakesPrintWithTheirKeys) {
               "fadein=0.100000 fadeout=0.200000 fadein-auto=0.050000 fadeout-auto=-1.000000 fadein-shape=2 "
               "fadeout-shape=0 snap=0.250000 takes=1\n"
               "1:1.1 active=1 name=\"\" offset=0.000000 playrate=1.000000 pitch=0.000000 chanmode=0 reverse=0 "
-              "channels=2 midi=1 stretch-markers=0\n"
+              "channels=2 midi=1 stretch-markers=0 file=\"\"\n"
               "1:2.1 active=1 name=\"kick\" offset=0.500000 playrate=2.000000 pitch=-2.000000 chanmode=3 reverse=0 "
-              "channels=1 midi=0 stretch-markers=0\n");
+              "channels=1 midi=0 stretch-markers=0 file=\"kick.wav\"\n");
 }
 
 TEST_F(ProjectScenarioTest, TracksSelectionAndRazorAreas) {

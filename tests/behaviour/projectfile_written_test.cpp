@@ -328,6 +328,26 @@ TEST_F(WrittenProjectTest, TheVolumeOfAnItemWithoutATakeIsWrittenAfterItsGuid) {
     EXPECT_EQ(sim::projectfile::projectText(reloaded), saved);
 }
 
+// A first take without a source, known only by its TAKEVOLPAN line, with a line after it that no take
+// reads: written with a VOLPAN line alone it would read back as an item without a take, and that line
+// would then be read as the item's own.
+TEST_F(WrittenProjectTest, AnEmptyFirstTakeStaysATakeWhenItsVolumeLineIsRewritten) {
+    load("<REAPER_PROJECT 0.1 \"7.0\" 1\n"
+         "  <TRACK\n"
+         "    <ITEM\n"
+         "      POSITION 0\n"
+         "      TAKEVOLPAN 0.5 1 0\n"
+         "      SNAPOFFS WAVE\n"
+         "    >\n"
+         "  >\n"
+         ">\n");
+    ASSERT_EQ(item(0, 0).takes.size(), 1u);
+    const std::string saved = saveAndReload();
+    sim::Project reloaded;
+    sim::projectfile::loadProjectText(reloaded, saved);
+    EXPECT_EQ(sim::projectfile::projectText(reloaded), saved);
+}
+
 TEST_F(WrittenProjectTest, ASplitThroughAStretchKeepsAMarkerAtEachNewEdge) {
     scenario("track\nitem 1 0 4 length=8\n");
     sim::Take& take = *item(0, 0).takes[0];

@@ -157,12 +157,5 @@ TEST_F(RazorCommandsTest, AutoSplitSplitsOnceAtBothEdgesAndLeavesEnvelopeAreasAl
     EXPECT_EQ(column("items", "position").size(), 6u);
 }
 
-TEST_F(RazorCommandsTest, TheExportKeepsItsPlaceAndSaysItIsNotAvailableYet) {
-    start({});
-    scenario("razor 1 1 2\naction OB_EXPORTRAZOR\n");
-    EXPECT_EQ(column("messages", "title"), Strings{"\"Owlbridge\""});
-    EXPECT_TRUE(newUndo().empty());
-}
-
 }  // namespace
 }  // namespace owltest

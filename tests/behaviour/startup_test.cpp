@@ -41,7 +41,8 @@ TEST_F(StartupTest, MissingHostFunctionsAreNamedOnceAndNeverCrashACommand) {
               "Owlbridge: the host does not provide Undo_BeginBlock UpdateTimeline ClearConsole\n");
     EXPECT_TRUE(h.runAction(command("ZAV_TEST")));
     // The host sees the end of a block that never opened, and records nothing.
-    EXPECT_EQ(h.failures, std::vector<std::string>{"Undo_EndBlock without an open undo block"});
+    EXPECT_EQ(h.failures,
+              std::vector<std::string>{"Undo_EndBlock without an undo block open on project tab 1"});
     EXPECT_EQ(h.undo.points().size(), 0u);
     EXPECT_NE(h.console.text.find("Running Test Function"), std::string::npos);
 }

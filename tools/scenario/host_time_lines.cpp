@@ -115,7 +115,9 @@ void printProject(Session& session, const Args& args) {
                       .number("tempo", project.tempo)
                       .number("grid", project.grid.division)
                       .integer("context", session.host().focus.cursorContext)
-                      .text("envelope", selectedEnvelopeName(session, project)));
+                      .text("envelope", selectedEnvelopeName(session, project))
+                      .text("frame-rate", sim::frameRateName(project.settings.frameRate))
+                      .number("start-offset", project.settings.projtimeoffs));
 }
 
 void printHostToggles(Session& session, const Args& args) {

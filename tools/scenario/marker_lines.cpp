@@ -1,4 +1,6 @@
-// Scenario lines for the project's markers and regions: `marker TIME [NAME]`, `region START END [NAME]`.
+// Scenario lines for the project's markers and regions: `marker TIME [NAME]`, `region START END [NAME]`,
+// `print markers`.
+#include "scenario/record.h"
 #include "scenario/scenario.h"
 #include "scenario/shown.h"
 
@@ -38,7 +40,24 @@ void region(Session& session, const Args& args) {
     add(session, std::move(region));
 }
 
+// One line per marker or region in position order, numbered as the user sees them; a region shows its
+// end too.
+void printMarkers(Session& session, const Args& args) {
+    expectArgs(args, 0, 0, "print markers");
+    for (const sim::Marker& marker : session.host().currentProject().markers) {
+        Record record;
+        record.integer("index", marker.number).number("position", marker.position).text("name", marker.name);
+        record.integer("region", marker.region);
+        if (marker.region) record.number("end", marker.end);
+        session.print(record);
+    }
+}
+
 }  // namespace
+
+void addMarkerPrinters(PrintTable& table) {
+    table["markers"] = &printMarkers;
+}
 
 void addMarkerLines(LineTable& table) {
     table["marker"] = &marker;

@@ -96,6 +96,10 @@ const PrintTable& printers() {
         addHostTimePrinters(printers);
         addTabPrinters(printers);
         addFxPrinters(printers);
+        addMediaPrinters(printers);
+        addMarkerPrinters(printers);
+        addRenderPrinters(printers);
+        addMasterPrinters(printers);
         addGuiPrinters(printers);
         return printers;
     }();

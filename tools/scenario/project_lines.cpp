@@ -224,7 +224,16 @@ void points(Session& session, const Args& args) {
 }
 
 void set(Session& session, const Args& args) {
-    expectArgs(args, 4, 4, "set track N PARAM VALUE | set item T:I PARAM VALUE | set take T:I[.K] PARAM VALUE");
+    const char* usage =
+        "set track N PARAM VALUE | set item T:I PARAM VALUE | set take T:I[.K] PARAM VALUE | "
+        "set master PARAM VALUE";
+    if (!args.empty() && args[0] == "master") {
+        expectArgs(args, 3, 3, usage);
+        if (!sim::setTrackValue(*project(session).master, args[1], toNumber(args[2])))
+            throw ScenarioError("cannot set " + shown(args[1]) + " of the master to " + shown(args[2]));
+        return;
+    }
+    expectArgs(args, 4, 4, usage);
     const double value = toNumber(args[3]);
     bool ok = false;
     if (args[0] == "track") {
@@ -242,7 +251,7 @@ void set(Session& session, const Args& args) {
     } else if (args[0] == "take") {
         ok = sim::setTakeValue(takeRef(session, args[1]), args[2], value);
     } else {
-        throw ScenarioError("set track, set item or set take");
+        throw ScenarioError("set track, set item, set take or set master");
     }
     if (!ok) throw ScenarioError("cannot set " + shown(args[2]) + " to " + shown(args[3]));
 }

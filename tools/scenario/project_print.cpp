@@ -91,7 +91,8 @@ void printTakes(Session& session, const Args& args) {
                         .integer("reverse", take.reverse)
                         .integer("channels", take.source->channels)
                         .integer("midi", take.source->isMidi())
-                        .integer("stretch-markers", static_cast<long long>(take.stretchMarkers.size())));
+                        .integer("stretch-markers", static_cast<long long>(take.stretchMarkers.size()))
+                        .text("file", take.source->file));
             }
         }
     }

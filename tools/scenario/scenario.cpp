@@ -76,6 +76,9 @@ const LineTable& lineTable() {
         addViewLines(lines);
         addFxLines(lines);
         addMarkerLines(lines);
+        addMediaLines(lines);
+        addTimecodeLines(lines);
+        addRenderLines(lines);
         addGuiLines(lines);
         return lines;
     }();

@@ -35,6 +35,9 @@ void addTabLines(LineTable& table);
 void addViewLines(LineTable& table);
 void addFxLines(LineTable& table);
 void addMarkerLines(LineTable& table);
+void addMediaLines(LineTable& table);
+void addTimecodeLines(LineTable& table);
+void addRenderLines(LineTable& table);
 void addGuiLines(LineTable& table);
 
 // Each family of `print` subcommands adds its printers to the table.
@@ -44,6 +47,10 @@ void addFilePrinters(PrintTable& table);
 void addHostTimePrinters(PrintTable& table);
 void addTabPrinters(PrintTable& table);
 void addFxPrinters(PrintTable& table);
+void addMediaPrinters(PrintTable& table);
+void addMarkerPrinters(PrintTable& table);
+void addRenderPrinters(PrintTable& table);
+void addMasterPrinters(PrintTable& table);
 void addGuiPrinters(PrintTable& table);
 
 // The menu the host would show, one line per entry; throws when the host has no such menu.
