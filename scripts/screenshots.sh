@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DOB_TESTS=OFF -DOB_BENCH=OFF >/dev/null
-cmake --build build/release -j"$(nproc)" --target owlhost
+cmake --build build/release -j"${JOBS:-$(nproc)}" --target owlhost
 mkdir -p docs/images
 for scenario in examples/*.scenario; do
   grep -q '^gui screenshot ' "$scenario" || continue
