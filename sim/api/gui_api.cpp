@@ -119,6 +119,15 @@ int translatedOrFail(gui::Translated flags, const char* kind) {
     return flags.value;
 }
 
+// A pop checked against its stack before Dear ImGui is asked for it.
+template <class Pop>
+void checkedPop(ImGui_Context* ctx, Stack stack, int count, Pop pop) {
+    GuiContext& context = use(ctx);
+    context.stacks().checkPop(stack, count);
+    pop(context);
+    context.stacks().pop(stack, count);
+}
+
 // ---- contexts, fonts, objects
 
 ImGui_Context* createContext(const char* label, int* configFlags) {
@@ -228,10 +237,7 @@ void beginGroup(ImGui_Context* ctx) {
 }
 
 void endGroup(ImGui_Context* ctx) {
-    GuiContext& context = use(ctx);
-    context.stacks().checkPop(Stack::group, 1);
-    ImGui::EndGroup();
-    context.stacks().pop(Stack::group);
+    checkedPop(ctx, Stack::group, 1, [](GuiContext&) { ImGui::EndGroup(); });
 }
 
 void beginDisabled(ImGui_Context* ctx, bool* disabled) {
@@ -240,10 +246,7 @@ void beginDisabled(ImGui_Context* ctx, bool* disabled) {
 }
 
 void endDisabled(ImGui_Context* ctx) {
-    GuiContext& context = use(ctx);
-    context.stacks().checkPop(Stack::disabled, 1);
-    ImGui::EndDisabled();
-    context.stacks().pop(Stack::disabled);
+    checkedPop(ctx, Stack::disabled, 1, [](GuiContext&) { ImGui::EndDisabled(); });
 }
 
 void sameLine(ImGui_Context* ctx, double* offset, double* spacing) {
@@ -300,11 +303,10 @@ void pushFont(ImGui_Context* ctx, ImGui_Font* font, double size) {
 }
 
 void popFont(ImGui_Context* ctx) {
-    GuiContext& context = use(ctx);
-    context.stacks().checkPop(Stack::font, 1);
-    ImGui::PopFont();
-    context.popFontFile();
-    context.stacks().pop(Stack::font);
+    checkedPop(ctx, Stack::font, 1, [](GuiContext& context) {
+        ImGui::PopFont();
+        context.popFontFile();
+    });
 }
 
 void pushID(ImGui_Context* ctx, const char* id) {
@@ -316,11 +318,10 @@ void pushID(ImGui_Context* ctx, const char* id) {
 }
 
 void popID(ImGui_Context* ctx) {
-    GuiContext& context = use(ctx);
-    context.stacks().checkPop(Stack::id, 1);
-    ImGui::PopID();
-    context.idPath().pop_back();
-    context.stacks().pop(Stack::id);
+    checkedPop(ctx, Stack::id, 1, [](GuiContext& context) {
+        ImGui::PopID();
+        context.idPath().pop_back();
+    });
 }
 
 void pushItemFlag(ImGui_Context* ctx, int option, bool enabled) {
@@ -331,10 +332,7 @@ void pushItemFlag(ImGui_Context* ctx, int option, bool enabled) {
 }
 
 void popItemFlag(ImGui_Context* ctx) {
-    GuiContext& context = use(ctx);
-    context.stacks().checkPop(Stack::itemFlag, 1);
-    ImGui::PopItemFlag();
-    context.stacks().pop(Stack::itemFlag);
+    checkedPop(ctx, Stack::itemFlag, 1, [](GuiContext&) { ImGui::PopItemFlag(); });
 }
 
 void pushItemWidth(ImGui_Context* ctx, double width) {
@@ -343,10 +341,7 @@ void pushItemWidth(ImGui_Context* ctx, double width) {
 }
 
 void popItemWidth(ImGui_Context* ctx) {
-    GuiContext& context = use(ctx);
-    context.stacks().checkPop(Stack::itemWidth, 1);
-    ImGui::PopItemWidth();
-    context.stacks().pop(Stack::itemWidth);
+    checkedPop(ctx, Stack::itemWidth, 1, [](GuiContext&) { ImGui::PopItemWidth(); });
 }
 
 void pushStyleColor(ImGui_Context* ctx, int idx, int rgba) {
@@ -358,11 +353,8 @@ void pushStyleColor(ImGui_Context* ctx, int idx, int rgba) {
 }
 
 void popStyleColor(ImGui_Context* ctx, int* count) {
-    GuiContext& context = use(ctx);
     const int n = orDefault(count, 1);
-    context.stacks().checkPop(Stack::colour, n);
-    ImGui::PopStyleColor(n);
-    context.stacks().pop(Stack::colour, n);
+    checkedPop(ctx, Stack::colour, n, [n](GuiContext&) { ImGui::PopStyleColor(n); });
 }
 
 void pushStyleVar(ImGui_Context* ctx, int idx, double val1, double* val2) {
@@ -380,11 +372,8 @@ void pushStyleVar(ImGui_Context* ctx, int idx, double val1, double* val2) {
 }
 
 void popStyleVar(ImGui_Context* ctx, int* count) {
-    GuiContext& context = use(ctx);
     const int n = orDefault(count, 1);
-    context.stacks().checkPop(Stack::styleVar, n);
-    ImGui::PopStyleVar(n);
-    context.stacks().pop(Stack::styleVar, n);
+    checkedPop(ctx, Stack::styleVar, n, [n](GuiContext&) { ImGui::PopStyleVar(n); });
 }
 
 // ---- widgets

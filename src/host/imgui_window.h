@@ -65,8 +65,10 @@ protected:
 
     ImGui_Context* context() const { return m_ctx; }
     // Closes the window after the frame being drawn.
-    void close() { m_closing = true; }
+    void close() { m_closeRequested = true; }
 
+    // Runs just before the window's Begin of each frame (after its size).
+    virtual void beforeBegin() {}
     virtual void draw() = 0;
 
 private:
@@ -82,16 +84,17 @@ private:
         const WindowSpec& spec = Derived::spec();
         int condition = *spec.condition;
         ImGui::SetNextWindowSize(m_ctx, spec.width, spec.height, &condition);
+        beforeBegin();
         bool open = true;
         int flags = spec.flags ? *spec.flags : 0;
         if (ImGui::Begin(m_ctx, spec.title, &open, spec.flags ? &flags : nullptr)) {
             draw();
             ImGui::End(m_ctx);
         }
-        if (!open || m_closing || !ImGui::ValidatePtr(m_ctx, "ImGui_Context*")) s_inst.reset();
+        if (!open || m_closeRequested || !ImGui::ValidatePtr(m_ctx, "ImGui_Context*")) s_inst.reset();
     }
 
     ImGui_Context* m_ctx;
     bool m_timerRunning = false;
-    bool m_closing = false;
+    bool m_closeRequested = false;
 };

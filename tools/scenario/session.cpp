@@ -54,9 +54,14 @@ std::vector<std::string> actionKinds(const sim::HostOptions& options) {
             kinds.emplace_back("command");
             continue;
         }
-        const auto timersBefore = host.registrations.timers();
+        // A timer toggle switches its timer and switches it back when run again; a toggle that opens
+        // a window starts the window's timer and keeps it.
+        const size_t timersBefore = host.registrations.timers().size();
         host.runAction(action.command);
-        kinds.emplace_back(host.registrations.timers() != timersBefore ? "timer" : "toggle");
+        const bool started = host.registrations.timers().size() != timersBefore;
+        host.runAction(action.command);
+        const bool stopped = host.registrations.timers().size() == timersBefore;
+        kinds.emplace_back(started && stopped ? "timer" : "toggle");
     }
     return kinds;
 }
@@ -68,8 +73,8 @@ std::vector<std::string> actionLines(const sim::HostOptions& options) {
     const auto& actions = host.registrations.actions();
     std::vector<std::string> lines;
     for (size_t i = 0; i < actions.size(); ++i) {
-        lines.push_back(std::to_string(actions[i].command) + '\t' + actions[i].idString + '\t' + actions[i].name +
-                        '\t' + (i < kinds.size() ? kinds[i] : "command") + '\t' +
+        lines.push_back(std::to_string(actions[i].command) + '\t' + actions[i].idString + '\t' +
+                        actions[i].name + '\t' + (i < kinds.size() ? kinds[i] : "command") + '\t' +
                         std::to_string(host.toggleState(actions[i].command)));
     }
     return lines;

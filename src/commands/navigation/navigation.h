@@ -16,6 +16,3 @@ void ZAV_SmartHorizontalZoomMouseReverse();
 void ZAV_HorizontalScroll();
 void ZAV_SmartMoveEditCursorToStart();
 void ZAV_SmartMoveEditCursorToEnd();
-
-void ZAV_GoToTimecode();
-void ZAV_SpotToTimecode();

@@ -1,4 +1,5 @@
 #include "commands/navigation/navigation.h"
+#include "timecode/timecode_commands.h"
 #include "core/families.h"
 #include "core/register.h"
 
