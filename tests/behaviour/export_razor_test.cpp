@@ -121,7 +121,7 @@ TEST_F(ExportRazorTest, TheVideoTrackKeepsItsPictureInSyncWithTheMovedMaterial) 
 TEST_F(ExportRazorTest, ATrackChunkOfMoreThanAMegabyteIsCopiedWhole) {
     scenario(
         "track Automated\nitem 1 0 10\nselect items 1:1\n"
-        "points 1 Volume 60000 0 0.001 0.5\n"
+        "points 1 Volume 70000 0 0.0001 0.5\n"
         "envelope 1 Pan visible=1\n"
         "point 1 Pan 1 0.25\n");
     ASSERT_GT(scenario("print chunk track 1\n").size(), 1000000u);
