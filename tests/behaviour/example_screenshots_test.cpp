@@ -63,7 +63,7 @@ TEST_F(ExampleScreenshots, EachPictureIsWrittenAndShowsAWindow) {
             ++pictures;
         }
     }
-    EXPECT_GE(pictures, 1);
+    EXPECT_GE(pictures, 3);  // the export window and the two timecode windows
 }
 
 TEST_F(ExampleScreenshots, ScreenshotLineWritesBesideTheScenarioOrSaysWhyNot) {
