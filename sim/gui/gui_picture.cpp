@@ -19,6 +19,7 @@ std::optional<GuiPicture> windowPicture(GuiStandIn& gui, const std::string& titl
     unsigned char* pixels = nullptr;
     found->context->atlas()->GetTexDataAsRGBA32(&pixels, &picture.atlasWidth, &picture.atlasHeight);
     picture.atlasPixels = pixels;
+    picture.atlasId = found->context->atlas()->TexID;
     return picture;
 }
 

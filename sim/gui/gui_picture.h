@@ -16,6 +16,7 @@ struct GuiPicture {
     float x = 0, y = 0, width = 0, height = 0;
     const unsigned char* atlasPixels = nullptr;  // RGBA, 4 bytes a pixel, row by row
     int atlasWidth = 0, atlasHeight = 0;
+    void* atlasId = nullptr;  // the texture ID the draw commands name the atlas by
 };
 
 // The picture of the open window titled `title`; nullopt when none is open or its context has not

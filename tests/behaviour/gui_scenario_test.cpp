@@ -72,7 +72,7 @@ TEST_F(GuiScenarioTest, GuiLinesSayWhatTheyCannotFind) {
         {"gui wave\n",
          "test.scenario:1: usage: gui key KEY [hold=SECONDS] | gui type TEXT | gui click WINDOW TARGET | "
          "gui double-click WINDOW TARGET | gui hover WINDOW TARGET | gui close WINDOW | gui collapse WINDOW | "
-         "gui fail FUNCTION"},
+         "gui screenshot WINDOW FILE | gui fail FUNCTION"},
     };
     for (const auto& c : cases) EXPECT_EQ(errorOf(c.text), c.message) << c.text;
 }

@@ -1,9 +1,10 @@
 // Scenario lines for the GUI extension's windows: `gui key|type|click|double-click|hover|close|
-// collapse|fail`, and the printers `print windows`, `print widgets WINDOW`, `print tooltip`.
+// collapse|screenshot|fail`, and the printers `print windows`, `print widgets WINDOW`, `print tooltip`.
 #include <cmath>
 
 #include "gui/gui_translation.h"
 #include "gui/gui_user.h"
+#include "gui/raster_window.h"
 #include "host_time.h"
 #include "scenario/scenario.h"
 #include "scenario/shown.h"
@@ -56,6 +57,9 @@ void gui(Session& session, const Args& args) {
             } else {
                 sim::collapseWindow(host, rest[0]);
             }
+        } else if (what == "screenshot") {
+            expectArgs(rest, 2, 2);
+            sim::screenshot(host, rest[0], session.resolve(rest[1]));
         } else if (what == "fail") {
             expectArgs(rest, 1, 1);
             host.gui.failNext(rest[0]);
@@ -113,7 +117,7 @@ void addGuiLines(LineTable& table) {
     table["gui"] = {&gui,
                     {"gui key KEY [hold=SECONDS]", "gui type TEXT", "gui click WINDOW TARGET",
                      "gui double-click WINDOW TARGET", "gui hover WINDOW TARGET", "gui close WINDOW",
-                     "gui collapse WINDOW", "gui fail FUNCTION"}};
+                     "gui collapse WINDOW", "gui screenshot WINDOW FILE", "gui fail FUNCTION"}};
 }
 
 void addGuiPrinters(PrintTable& table) {
