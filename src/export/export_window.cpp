@@ -1,11 +1,12 @@
 #include "export/export_window.h"
 
 #include "export/export_pipeline.h"
+#include "host/imgui_color.h"
 
 namespace {
 
-// The note's colour, 0xRRGGBBAA: the GUI takes it as a signed int of the same bits.
-constexpr unsigned kNoteColour = 0xFFAAAAFFu;
+// The note's colour: red 255, green 170, blue 170, alpha 255.
+constexpr int kNoteColour = ImGui::Rgba(0xFFAAAAFFu);
 
 const WindowSpec& Spec() {
     static const WindowSpec s{"Export Razor Edit",
@@ -135,7 +136,7 @@ void ExportRazorWindow::drawFields() {
     ImGui::PopItemWidth(ctx);
 
     ImGui::Spacing(ctx);
-    ImGui::PushStyleColor(ctx, ImGui::Col_Text, static_cast<int>(kNoteColour));
+    ImGui::PushStyleColor(ctx, ImGui::Col_Text, kNoteColour);
     ImGui::TextWrapped(ctx, "Note: Some checkboxes auto-adjust based on dependencies");
     int one = 1;
     ImGui::PopStyleColor(ctx, &one);
