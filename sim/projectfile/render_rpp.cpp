@@ -89,7 +89,11 @@ void placeFormat(BlockEditor& editor, const char* tag, const std::string& format
     const bool wanted =
         !format.empty() || (keepEmpty && findBlock(editor.children(), tag) != rpp::Node::npos);
     placeBlock(
-        editor, tag, wanted, place, [&](const rpp::Node& block) { return joinedLines(block) == format; },
+        editor, tag, wanted, place,
+        [&](const rpp::Node& block) {
+            const std::string text = joinedLines(block);
+            return text == format || (format.empty() && !isRenderFormat(text));
+        },
         formatBlock(tag, format));
 }
 
@@ -109,8 +113,14 @@ RenderSettings readRenderSettings(const Children& children, const std::vector<st
         const rpp::Child& child = children[i];
         if (child.isBlock()) {
             const rpp::Node& block = child.block();
-            if (block.tag() == kFormatTag) render.format = joinedLines(block);
-            if (block.tag() == kFormat2Tag) render.format2 = joinedLines(block);
+            // Each block is read from its first occurrence, the one writing compares and updates, so a
+            // file with two keeps both as they were.
+            const bool first = findBlock(children, std::string(block.tag())) == i;
+            if (!first) continue;
+            // A block whose text is no base64 is not a format the model can hold: it stays as it is.
+            const std::string format = joinedLines(block);
+            if (block.tag() == kFormatTag && isRenderFormat(format)) render.format = format;
+            if (block.tag() == kFormat2Tag && isRenderFormat(format)) render.format2 = format;
             if (block.tag() == kMetadataTag) render.metadata = readMetadata(block);
             continue;
         }

@@ -156,6 +156,31 @@ TEST_F(RenderSettingsHostTest, AFileKeepsItsOwnFormOfTheLines) {
     EXPECT_NE(changed.find("  <RENDER_CFG\n    ZXZhdxgAAQ==\n  >\n"), std::string::npos);
 }
 
+// A format block whose text is no base64 (a damaged file), or a second one, is no format the model can
+// hold: each stays as read, and the file saves as it was.
+TEST_F(RenderSettingsHostTest, FormatBlocksTheModelCannotHoldStayAsRead) {
+    const std::string project =
+        "<REAPER_PROJECT 0.1 \"7.0\" 1700000000\n"
+        "  SAMPLERATE 48000 0 0\n"
+        "  <RENDER_CFG\n"
+        "    not base64 3 0 1\n"
+        "    " +
+        std::string(130, 'Y') +
+        " x\n"
+        "  >\n"
+        "  <RENDER_CFG\n"
+        "    bDNwbQ==\n"
+        "  >\n"
+        "  TEMPO 120 4 4\n"
+        ">\n";
+    write("damaged.rpp", project);
+    scenario("load " + file("damaged.rpp") + "\nsave " + file("same.rpp") + "\n");
+    EXPECT_EQ(contents("same.rpp"), project);
+    EXPECT_EQ(text("RENDER_FORMAT"), "");
+    scenario("render RENDER_FORMAT ZXZhdxgAAQ==\nsave " + file("changed.rpp") + "\n");
+    EXPECT_NE(contents("changed.rpp").find("  <RENDER_CFG\n    ZXZhdxgAAQ==\n  >\n"), std::string::npos);
+}
+
 TEST_F(RenderSettingsHostTest, ScenarioLinesSetAndPrintTheSettings) {
     const std::string out = scenario(
         "new-project\nrender RENDER_SRATE 48000\nrender RENDER_FILE \"/tmp/a b\"\n"
