@@ -136,7 +136,7 @@ int CountProjects() {
 
 bool OKtoRun() {
     if (RazorEditExists() || CountSelectedMediaItems(nullptr) > 0) return true;
-    MessageBox(GetMainHwnd(), "Nothing Selected!", "ERROR", 0);
+    swell::messageBox(GetMainHwnd(), "Nothing Selected!", "ERROR", 0);
     return false;
 }
 
