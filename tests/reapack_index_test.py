@@ -101,8 +101,9 @@ class ReaPackIndexTest(unittest.TestCase):
         changelog = release.find("changelog").text
         with open(os.path.join(SOURCE, "CHANGELOG.md"), encoding="utf-8") as f:
             notes = f.read()
-        self.assertIn(changelog, notes)
-        self.assertNotIn("## [", changelog)  # this release's section only
+        # This release's section: what stands under its heading, up to the next heading.
+        section = notes.split("\n## [%s]" % self.version, 1)[1].split("\n", 1)[1].split("\n## ", 1)[0]
+        self.assertEqual(changelog, section.strip())
 
         sources = {source.get("platform"): source for source in release.findall("source")}
         self.assertEqual(set(sources), {"linux64", "win64"})

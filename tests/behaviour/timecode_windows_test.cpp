@@ -75,7 +75,7 @@ TEST_F(TimecodeWindowTest, AWholeTimecodeTypedDigitByDigitMovesTheCursorOnEnter)
 }
 
 TEST_F(TimecodeWindowTest, EnterWithoutTypingPutsTheCursorOnItsOwnFrame) {
-    open("OB_GoToTimecode", 10.0);
+    open("OB_GoToTimecode", 10.01);  // inside the frame that starts at 10 s
     key("KeypadEnter");
     EXPECT_EQ(cursor(), "10.000000");
     EXPECT_FALSE(isOpen());
