@@ -49,7 +49,9 @@ std::filesystem::path fontFile(const std::string& family, int flags) {
 }
 
 std::filesystem::path defaultFontFile() {
-    return fontFile("sans-serif", 0);
+    // Looked up once: every frame without a pushed font asks for it.
+    static const std::filesystem::path file = fontFile("sans-serif", 0);
+    return file;
 }
 
 FontAtlas::FontAtlas() : m_atlas(std::make_unique<ImFontAtlas>()) {

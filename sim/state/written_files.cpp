@@ -12,11 +12,4 @@ void WrittenFiles::record(WrittenFile file) {
     m_files.push_back(std::move(file));
 }
 
-const WrittenFile* WrittenFiles::find(const std::string& path) const {
-    for (const WrittenFile& known : m_files) {
-        if (known.path == path) return &known;
-    }
-    return nullptr;
-}
-
 }  // namespace sim

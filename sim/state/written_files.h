@@ -18,7 +18,6 @@ class WrittenFiles {
 public:
     // A file written again keeps its place in the list and takes the new values.
     void record(WrittenFile file);
-    const WrittenFile* find(const std::string& path) const;
     const std::vector<WrittenFile>& all() const { return m_files; }
 
 private:

@@ -47,14 +47,17 @@ bool CheckVideo(MediaTrack* track, const Preferences& prefs) {
 
 std::vector<int> CopyTracks(ReaProject* source, const Preferences& prefs) {
     std::vector<int> videoTracks;
-    for (int i = 0; i < CountTracks(source); ++i) {
+    const int count = CountTracks(source);
+    for (int i = 0; i < count; ++i) {
+        InsertTrackAtIndex(i, false);
+        // Without the track info the new track keeps the host's blank state: nothing to read.
+        if (!prefs.copyTrackInfo) continue;
         MediaTrack* from = GetTrack(source, i);
         std::string chunk;
-        if (!from || !ReadStateChunk(from, chunk)) chunk.clear();
-        const bool video = prefs.copyVideoTrack && from && CheckVideo(from, prefs);
+        if (!from || !ReadStateChunk(from, chunk)) continue;
+        const bool video = prefs.copyVideoTrack && CheckVideo(from, prefs);
         if (!video) chunk = StripTrackMaterial(chunk);
-        InsertTrackAtIndex(i, false);
-        if (!prefs.copyTrackInfo || chunk.empty()) continue;
+        if (chunk.empty()) continue;
         if (MediaTrack* to = GetTrack(nullptr, i)) {
             SetTrackStateChunk(to, chunk.c_str(), true);
             if (video) videoTracks.push_back(i);

@@ -83,9 +83,6 @@ void Preferences::SaveToExtState() const {
 }
 
 void UpdateCheckboxDependencies(Preferences& prefs) {
-    if (!prefs.renderAsSubproject) {
-        prefs.importSubproject = false;
-        prefs.replaceSelection = false;
-    }
+    if (!prefs.renderAsSubproject) prefs.importSubproject = false;
     if (!prefs.importSubproject) prefs.replaceSelection = false;
 }

@@ -5,7 +5,7 @@
 namespace {
 
 template <class List>
-void appendSelected(List& items, ReaProject* project = nullptr) {
+void appendSelected(List& items, ReaProject* project) {
     const int count = CountSelectedMediaItems(project);
     for (int i = 0; i < count; ++i) {
         if (MediaItem* item = GetSelectedMediaItem(project, i)) items.emplace_back(item);
@@ -32,8 +32,7 @@ auto inRange(double start, double end) {
 }  // namespace
 
 void GetSelected(std::vector<MediaItem*>& items) {
-    items.clear();
-    appendSelected(items);
+    GetSelected(nullptr, items);
 }
 
 void GetSelected(ReaProject* project, std::vector<MediaItem*>& items) {
@@ -43,7 +42,7 @@ void GetSelected(ReaProject* project, std::vector<MediaItem*>& items) {
 
 void GetSelected(std::vector<Item>& items) {
     items.clear();
-    appendSelected(items);
+    appendSelected(items, nullptr);
 }
 
 void Get(const std::vector<MediaItem*>& items, double& start, double& end) {

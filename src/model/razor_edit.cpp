@@ -90,12 +90,8 @@ void ClearRazorEdits() {
 }
 
 bool RazorEditExists() {
-    return RazorEditExists(nullptr);
-}
-
-bool RazorEditExists(ReaProject* project) {
     bool found = false;
-    forEachTrack(project, [&found](MediaTrack* track) { found = found || TrackHasRazorEdit(track); });
+    forEachTrack(nullptr, [&found](MediaTrack* track) { found = found || TrackHasRazorEdit(track); });
     return found;
 }
 

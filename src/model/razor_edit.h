@@ -40,7 +40,6 @@ void Get(std::vector<RazorEdit>& areas);
 void Get(ReaProject* project, std::vector<RazorEdit>& areas);
 void ClearRazorEdits();
 bool RazorEditExists();
-bool RazorEditExists(ReaProject* project);
 bool TrackHasRazorEdit(MediaTrack* track);
 // The earliest start and the latest end of the areas; an empty list leaves both as they were.
 void GetREBounds(const std::vector<RazorEdit>& areas, double& start, double& end);

@@ -43,7 +43,7 @@ TimecodePanel::TimecodePanel(ImGui_Context* ctx)
     : m_font(ImGui::CreateFont("sans-serif", nullptr)),
       m_timecode(CursorTimecodeText()),
       m_lastCursor(GetCursorPosition()) {
-    ImGui::Attach(ctx, reinterpret_cast<ImGui_Resource*>(m_font));
+    ImGui::Attach(ctx, m_font);
 }
 
 bool TimecodePanel::draw(ImGui_Context* ctx, bool spot) {
